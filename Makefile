@@ -1,0 +1,108 @@
+# Frelka Desktop: one entry point for both halves.
+#   make run    install what is missing, build, start the program
+#   make test   install, build, run every test
+#   make demo   start the fixture service and the program built against it
+#   make bench  run the benchmarks (figures go into docs/benchmarks.md)
+
+SHELL := /bin/bash
+ROOT := $(abspath .)
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+
+# Two build variants: "app" talks to the real services; "fixture" talks to the
+# local fixture service (tests and the demo) and trusts its throwaway CA.
+FIXTURE_HTTPS_PORT ?= 18443
+FIXTURE_HTTP_PORT ?= 18080
+FIXTURE_ORIGIN := https://127.0.0.1:$(FIXTURE_HTTPS_PORT)
+FIXTURE_TLS := $(ROOT)/build/fixture/tls
+FIXTURE_ENV := \
+  FRELKA_IMO_XML_BASE_URL=$(FIXTURE_ORIGIN)/imo-xml \
+  FRELKA_IMO_API_BASE_URL=$(FIXTURE_ORIGIN)/imo-api \
+  FRELKA_SWPC_BASE_URL=$(FIXTURE_ORIGIN)/swpc \
+  FRELKA_OPEN_METEO_BASE_URL=$(FIXTURE_ORIGIN)/open-meteo \
+  FRELKA_OPEN_METEO_AIR_QUALITY_BASE_URL=$(FIXTURE_ORIGIN)/open-meteo-aq \
+  FRELKA_VEGAGERDIN_MAP_BASE_URL=$(FIXTURE_ORIGIN)/vegagerdin \
+  FRELKA_UMFERDIN_BASE_URL=$(FIXTURE_ORIGIN)/umferdin \
+  FRELKA_ROUTING_BASE_URL=$(FIXTURE_ORIGIN)/valhalla \
+  FRELKA_MAP_STYLE_BASE_URL=$(FIXTURE_ORIGIN)/maptiler \
+  FRELKA_UST_BASE_URL=$(FIXTURE_ORIGIN)/ust \
+  FRELKA_IMO_AVALANCHE_BASE_URL=$(FIXTURE_ORIGIN)/imo-avalanche \
+  FRELKA_CA_BUNDLE=$(FIXTURE_TLS)/ca.pem \
+  FRELKA_WEBVIEW_TRUSTED_CERTIFICATE=$(FIXTURE_TLS)/server.pem \
+  FRELKA_WEBVIEW_TRUSTED_HOST=127.0.0.1
+
+export FIXTURE_HTTPS_PORT FIXTURE_HTTP_PORT FIXTURE_TLS
+
+.PHONY: all deps run test demo bench clean FORCE \
+        ui-app native-app ui-fixture native-fixture fixture-tls \
+        typecheck test-unit test-native test-browser test-window
+
+all: native-app
+
+deps:
+	@tools/install-deps.sh
+
+# --- settings ---------------------------------------------------------------
+build/app/settings.json: FORCE
+	@node tools/settings.mjs $@
+
+build/fixture/settings.json: FORCE
+	@env $(FIXTURE_ENV) node tools/settings.mjs $@
+
+fixture-tls:
+	@tools/make-test-ca.sh $(FIXTURE_TLS)
+
+# --- user interface ---------------------------------------------------------
+ui-%: build/%/settings.json
+	@FRELKA_SETTINGS_FILE=$(ROOT)/build/$*/settings.json FRELKA_OUT_DIR=$(ROOT)/build/$*/dist \
+	  npx vite build --config ui/vite.config.ts --logLevel warn
+
+# --- native program ---------------------------------------------------------
+native-%: ui-%
+	@cmake -S native -B build/$*/native -DCMAKE_BUILD_TYPE=Release \
+	  -DFRELKA_SETTINGS_FILE=$(ROOT)/build/$*/settings.json \
+	  -DFRELKA_DIST_DIR=$(ROOT)/build/$*/dist > /dev/null
+	@cmake --build build/$*/native -j $(JOBS)
+
+native-fixture: fixture-tls
+
+# --- everyday commands ------------------------------------------------------
+run: deps
+	@$(MAKE) --no-print-directory native-app
+	./build/app/native/frelka-desktop
+
+demo: deps
+	@$(MAKE) --no-print-directory native-fixture
+	@tools/demo.sh
+
+test: deps
+	@$(MAKE) --no-print-directory typecheck test-unit native-fixture
+	@$(MAKE) --no-print-directory test-native test-browser test-window
+	@echo "All tests passed."
+
+typecheck:
+	npx tsc --noEmit -p tsconfig.json
+
+# Time handling must not depend on the machine's zone: run the unit suite in two
+# zones on either side of UTC.
+test-unit:
+	TZ=America/New_York npx vitest run --config vitest.config.ts
+	TZ=Asia/Tokyo npx vitest run --config vitest.config.ts
+
+test-native:
+	cd build/fixture/native && ctest --output-on-failure -j $(JOBS)
+
+test-browser:
+	FRELKA_DIST_DIR=$(ROOT)/build/fixture/dist npx vitest run --config vitest.browser.config.ts
+
+test-window:
+	FRELKA_BINARY=$(ROOT)/build/fixture/native/frelka-desktop \
+	  xvfb-run -a -s "-screen 0 1280x1024x24" npx vitest run --config vitest.window.config.ts
+
+bench: deps
+	@$(MAKE) --no-print-directory native-app native-fixture
+	@for b in bench/*.sh; do echo "== $$b"; bash "$$b" || exit 1; done
+
+clean:
+	rm -rf build dist
+
+FORCE:
