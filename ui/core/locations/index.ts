@@ -1,0 +1,5 @@
+export type { CatalogueLocation, ImoForecastStation, LocationKind } from './location';
+export { LOCATION_CATALOGUE, DEFAULT_LOCATION, findLocationById } from './catalogue';
+export { IMO_FORECAST_STATIONS } from './stations';
+export { PLACES } from './places';
+export { normalizeSearchText, searchLocations } from './search';
