@@ -3,3 +3,5 @@ export { LOCATION_CATALOGUE, DEFAULT_LOCATION, findLocationById } from './catalo
 export { IMO_FORECAST_STATIONS } from './stations';
 export { PLACES } from './places';
 export { normalizeSearchText, searchLocations } from './search';
+export { readRequestedLocation, writeRequestedLocation } from './requested-location';
+export { locationsMessages } from './locations.i18n';
