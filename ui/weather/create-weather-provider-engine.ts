@@ -1,0 +1,26 @@
+import { ImoAutoProvider } from './imo-auto-provider';
+import { MockWeatherProvider } from './mock-weather-provider';
+import { OpenMeteoCurrentProvider } from './open-meteo-current-provider';
+import { ProviderEngine } from './provider-engine';
+import type { CurrentWeatherProvider } from './types';
+
+export interface WeatherProviderSet {
+  mock?: CurrentWeatherProvider;
+  imoAuto?: CurrentWeatherProvider;
+  openMeteo?: CurrentWeatherProvider;
+}
+
+/**
+ * The standard engine: "open-meteo" selects the IMO automatic station provider,
+ * which falls back to Open-Meteo itself and then to the built-in record. The
+ * mock is active until a caller selects another provider.
+ */
+export function createWeatherProviderEngine(providers: WeatherProviderSet = {}): ProviderEngine {
+  const engine = new ProviderEngine()
+    .register(providers.mock ?? new MockWeatherProvider())
+    .register(providers.imoAuto ?? new ImoAutoProvider())
+    .register(providers.openMeteo ?? new OpenMeteoCurrentProvider());
+  engine.setActiveProviderAlias('open-meteo', 'imo-auto');
+  engine.setFallbackProviders(['open-meteo', 'mock']);
+  return engine;
+}

@@ -1,0 +1,99 @@
+import { HOUR_MS } from './iceland-time';
+import { abortError, isAbortError } from './request-timeout';
+import type { Forecast, ForecastProvider, HourlyForecastPoint, ProviderOptions } from './types';
+
+const HOURLY_POINTS = 24;
+const DAILY_POINTS = 7;
+const MIN_IMO_DAYS = 5;
+
+export interface ForecastEngineResult {
+  forecast: Forecast;
+  hourlyProviderId: string;
+  dailyProviderId: string;
+  usedFallback: boolean;
+  imoHealth: 'healthy' | 'fallback';
+  imoResponseTimeMilliseconds: number | null;
+  fallbackReason: string | null;
+}
+
+function messageOf(error: unknown): string {
+  return error instanceof Error ? error.message : String(error);
+}
+
+/** Hours from the one now falls in: the model answer starts at local midnight. */
+function fromCurrentHour(points: readonly HourlyForecastPoint[], now: number): HourlyForecastPoint[] {
+  return points.filter((point) => point.time.getTime() > now - HOUR_MS);
+}
+
+/** IMO hours with the model's seven days; either side stands in for the other. */
+export class ForecastEngine {
+  constructor(
+    private readonly imoProvider: ForecastProvider,
+    private readonly fallbackProvider: ForecastProvider,
+  ) {}
+
+  async getForecast(options: ProviderOptions = {}): Promise<ForecastEngineResult> {
+    const started = performance.now();
+    let imo: Forecast;
+    try {
+      imo = await this.imoProvider.getForecast(options);
+    } catch (imoError) {
+      this.throwIfAborted(options, imoError);
+      const fallback = await this.fallbackProvider.getForecast(options);
+      return {
+        forecast: {
+          ...fallback,
+          hourly: fromCurrentHour(fallback.hourly, Date.now()).slice(0, HOURLY_POINTS),
+          daily: fallback.daily.slice(0, DAILY_POINTS),
+        },
+        hourlyProviderId: fallback.providerId,
+        dailyProviderId: fallback.providerId,
+        usedFallback: true,
+        imoHealth: 'fallback',
+        imoResponseTimeMilliseconds: null,
+        fallbackReason: messageOf(imoError),
+      };
+    }
+    const responseTime = Math.max(0, Math.round(performance.now() - started));
+
+    let days: Forecast;
+    try {
+      days = await this.fallbackProvider.getForecast(options);
+    } catch (daysError) {
+      this.throwIfAborted(options, daysError);
+      if (imo.daily.length < MIN_IMO_DAYS) throw daysError;
+      return {
+        forecast: { ...imo, hourly: imo.hourly.slice(0, HOURLY_POINTS), daily: imo.daily.slice(0, DAILY_POINTS) },
+        hourlyProviderId: imo.providerId,
+        dailyProviderId: imo.providerId,
+        usedFallback: false,
+        imoHealth: 'healthy',
+        imoResponseTimeMilliseconds: responseTime,
+        fallbackReason: messageOf(daysError),
+      };
+    }
+
+    const forecast: Forecast = {
+      providerId: `${imo.providerId}+${days.providerId}`,
+      generatedAt: imo.generatedAt.getTime() >= days.generatedAt.getTime() ? imo.generatedAt : days.generatedAt,
+      location: imo.location,
+      hourly: imo.hourly.slice(0, HOURLY_POINTS),
+      daily: days.daily.slice(0, DAILY_POINTS),
+    };
+    if (imo.sourceStation) forecast.sourceStation = imo.sourceStation;
+    return {
+      forecast,
+      hourlyProviderId: imo.providerId,
+      dailyProviderId: days.providerId,
+      usedFallback: false,
+      imoHealth: 'healthy',
+      imoResponseTimeMilliseconds: responseTime,
+      fallbackReason: null,
+    };
+  }
+
+  /** A superseded request gets no fallback answer. */
+  private throwIfAborted(options: ProviderOptions, error: unknown): void {
+    if (options.signal?.aborted) throw isAbortError(error) ? error : abortError();
+  }
+}

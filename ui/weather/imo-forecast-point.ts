@@ -1,0 +1,23 @@
+import type { WeatherCondition } from './types';
+
+/** One timed point of an IMO station forecast. */
+export interface ImoForecastPoint {
+  time: Date;
+  /** Null when the point carries no temperature: such a point cannot stand for "now". */
+  temperatureCelsius: number | null;
+  windSpeedMetersPerSecond: number;
+  windDirectionDegrees: number;
+  condition: WeatherCondition;
+  /** Millimetres per hour. */
+  precipitationIntensity: number;
+  visibilityMeters: number | null;
+  dewPointCelsius: number | null;
+  humidity: number | null;
+  cloudCover: number | null;
+}
+
+export interface ImoForecastParseResult {
+  stationName: string | null;
+  /** Ascending by time, never empty. */
+  points: ImoForecastPoint[];
+}

@@ -1,0 +1,73 @@
+import { IMO_FORECAST_STATIONS } from '../core/locations';
+import type { StationRecord } from './types';
+
+const EARTH_RADIUS_KM = 6371.0088;
+const DEFAULT_CACHE_RADIUS_KM = 2;
+
+export interface LocatedStation extends StationRecord {
+  /** Great-circle distance from the query point, one decimal. */
+  distanceKm: number;
+}
+
+interface Selection {
+  latitude: number;
+  longitude: number;
+  station: LocatedStation;
+}
+
+/** Haversine distance on the mean Earth sphere, in kilometres. */
+export function greatCircleDistanceKm(lat1: number, lon1: number, lat2: number, lon2: number): number {
+  const toRadians = Math.PI / 180;
+  const dLat = (lat2 - lat1) * toRadians;
+  const dLon = (lon2 - lon1) * toRadians;
+  const a =
+    Math.sin(dLat / 2) ** 2 +
+    Math.cos(lat1 * toRadians) * Math.cos(lat2 * toRadians) * Math.sin(dLon / 2) ** 2;
+  return EARTH_RADIUS_KM * 2 * Math.atan2(Math.sqrt(a), Math.sqrt(1 - a));
+}
+
+/** Picks the forecast station nearest a coordinate and remembers its last answer. */
+export class ImoStationLocator {
+  readonly stations: readonly StationRecord[];
+  readonly cacheRadiusKm: number;
+  private lastSelection: Selection | null = null;
+
+  constructor(stations: readonly StationRecord[] = IMO_FORECAST_STATIONS, cacheRadiusKm = DEFAULT_CACHE_RADIUS_KM) {
+    this.stations = stations;
+    this.cacheRadiusKm = Number.isFinite(cacheRadiusKm) ? Math.max(0, cacheRadiusKm) : DEFAULT_CACHE_RADIUS_KM;
+  }
+
+  findNearestStation(latitude: number, longitude: number): LocatedStation {
+    if (!Number.isFinite(latitude) || latitude < -90 || latitude > 90) {
+      throw new Error('IMO provider requires a valid latitude.');
+    }
+    if (!Number.isFinite(longitude) || longitude < -180 || longitude > 180) {
+      throw new Error('IMO provider requires a valid longitude.');
+    }
+    if (this.stations.length === 0) throw new Error('IMO station catalogue is unavailable.');
+
+    const last = this.lastSelection;
+    if (last && greatCircleDistanceKm(latitude, longitude, last.latitude, last.longitude) <= this.cacheRadiusKm) {
+      return { ...last.station };
+    }
+
+    let nearest: StationRecord | null = null;
+    let nearestDistance = Infinity;
+    for (const station of this.stations) {
+      const distance = greatCircleDistanceKm(latitude, longitude, station.latitude, station.longitude);
+      if (distance < nearestDistance) {
+        nearest = station;
+        nearestDistance = distance;
+      }
+    }
+    if (!nearest) throw new Error('No valid IMO forecast station was found.');
+
+    const located: LocatedStation = { ...nearest, distanceKm: Math.round(nearestDistance * 10) / 10 };
+    this.lastSelection = { latitude, longitude, station: located };
+    return { ...located };
+  }
+
+  clearCache(): void {
+    this.lastSelection = null;
+  }
+}

@@ -1,0 +1,13 @@
+/** A finite number, or null for null, absent or anything else. */
+export function finiteOrNull(value: unknown): number | null {
+  return typeof value === 'number' && Number.isFinite(value) ? value : null;
+}
+
+export function nonNegativeOrNull(value: unknown): number | null {
+  const number = finiteOrNull(value);
+  return number === null ? null : Math.max(0, number);
+}
+
+export function clamp01(value: number): number {
+  return Math.min(1, Math.max(0, value));
+}

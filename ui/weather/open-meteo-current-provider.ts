@@ -1,0 +1,103 @@
+import { settings } from '../core/config/settings';
+import { resolveOpenMeteoLocation } from './default-weather-location';
+import { readOpenMeteoTime } from './open-meteo-time';
+import { clamp01, finiteOrNull, nonNegativeOrNull } from './numbers';
+import {
+  coordinateText,
+  globalFetch,
+  isRecord,
+  requestOpenMeteo,
+  type FetchFunction,
+} from './open-meteo-request';
+import { SNAPSHOT_DEFAULTS } from './snapshot-defaults';
+import type { CurrentWeatherProvider, ProviderOptions, WeatherSnapshot } from './types';
+import { conditionFromWeatherCode } from './wmo-weather-codes';
+
+const CURRENT_VARIABLES =
+  'temperature_2m,relative_humidity_2m,dew_point_2m,precipitation,weather_code,cloud_cover,wind_speed_10m,wind_gusts_10m,wind_direction_10m,visibility';
+
+/** Current conditions plus the raw values other providers borrow (null when not sent). */
+export interface OpenMeteoCurrentReading {
+  snapshot: WeatherSnapshot;
+  precipitationIntensity: number | null;
+  windGustMetersPerSecond: number | null;
+}
+
+export interface OpenMeteoProviderConfig {
+  fetch?: FetchFunction;
+  baseUrl?: string;
+}
+
+export class OpenMeteoCurrentProvider implements CurrentWeatherProvider {
+  readonly id = 'open-meteo';
+  readonly name = 'Open-Meteo';
+  private readonly fetchFn: FetchFunction;
+  private readonly baseUrl: string;
+
+  constructor(config: OpenMeteoProviderConfig = {}) {
+    this.fetchFn = config.fetch ?? globalFetch;
+    this.baseUrl = config.baseUrl ?? settings.open_meteo_base_url;
+  }
+
+  async getCurrentWeather(options: ProviderOptions = {}): Promise<WeatherSnapshot> {
+    return (await this.readCurrent(options)).snapshot;
+  }
+
+  async readCurrent(options: ProviderOptions = {}): Promise<OpenMeteoCurrentReading> {
+    const location = resolveOpenMeteoLocation(options);
+    const query = new URLSearchParams([
+      ['latitude', coordinateText(location.latitude)],
+      ['longitude', coordinateText(location.longitude)],
+      ['current', CURRENT_VARIABLES],
+      ['wind_speed_unit', 'ms'],
+      ['timezone', 'auto'],
+    ]);
+    const answer = await requestOpenMeteo(this.fetchFn, {
+      baseUrl: this.baseUrl,
+      path: '/v1/forecast',
+      query,
+      signal: options.signal,
+      timeoutMessage: 'Open-Meteo request timed out after 8 seconds.',
+    });
+    if (!answer.ok) throw new Error(`Open-Meteo request failed with HTTP ${answer.status}.`);
+    const body = Array.isArray(answer.body) ? answer.body[0] : answer.body;
+    if (!isRecord(body) || !isRecord(body.current)) {
+      throw new Error('Open-Meteo response did not include current weather.');
+    }
+    const current = body.current;
+    // Any value may be null; only a missing temperature makes the reading unusable.
+    const temperature = finiteOrNull(current.temperature_2m);
+    if (temperature === null) throw new Error('Open-Meteo returned invalid temperature.');
+    const humidity = finiteOrNull(current.relative_humidity_2m);
+    const cloudCover = finiteOrNull(current.cloud_cover);
+    const precipitation = nonNegativeOrNull(current.precipitation);
+    const gust = nonNegativeOrNull(current.wind_gusts_10m);
+    const visibility = nonNegativeOrNull(current.visibility);
+    const elevation = finiteOrNull(body.elevation);
+
+    const snapshot: WeatherSnapshot = {
+      providerId: this.id,
+      observedAt: readOpenMeteoTime(current.time, body.utc_offset_seconds) ?? new Date(),
+      location: {
+        id: location.id,
+        name: location.name,
+        latitude: finiteOrNull(body.latitude) ?? location.latitude,
+        longitude: finiteOrNull(body.longitude) ?? location.longitude,
+        ...(elevation === null ? {} : { elevationMeters: elevation }),
+      },
+      condition: conditionFromWeatherCode(current.weather_code),
+      temperatureCelsius: temperature,
+      dewPointCelsius:
+        finiteOrNull(current.dew_point_2m) ?? temperature - SNAPSHOT_DEFAULTS.dewPointBelowTemperatureCelsius,
+      humidity: humidity === null ? SNAPSHOT_DEFAULTS.humidity : clamp01(humidity / 100),
+      cloudCover: cloudCover === null ? SNAPSHOT_DEFAULTS.cloudCover : clamp01(cloudCover / 100),
+      precipitationIntensity: precipitation ?? 0,
+      windSpeedMetersPerSecond: nonNegativeOrNull(current.wind_speed_10m) ?? 0,
+      windDirectionDegrees: finiteOrNull(current.wind_direction_10m) ?? 0,
+      visibilityMeters: visibility ?? SNAPSHOT_DEFAULTS.visibilityMeters,
+      ...(gust === null ? {} : { windGustMetersPerSecond: gust }),
+    };
+    return { snapshot, precipitationIntensity: precipitation, windGustMetersPerSecond: gust };
+  }
+}
+

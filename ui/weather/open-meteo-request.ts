@@ -1,0 +1,54 @@
+import { withTimeout } from './request-timeout';
+
+export type FetchFunction = (input: string, init?: RequestInit) => Promise<Response>;
+
+/** A decoded Open-Meteo answer with its HTTP status. */
+export interface OpenMeteoAnswer {
+  status: number;
+  ok: boolean;
+  body: unknown;
+}
+
+export interface OpenMeteoRequest {
+  baseUrl: string;
+  path: string;
+  query: URLSearchParams;
+  signal?: AbortSignal;
+  /** Worded by the caller so the message names its own provider. */
+  timeoutMessage: string;
+}
+
+/** Shortest decimal text of a coordinate (64.1466 stays "64.1466"). */
+export function coordinateText(value: number): string {
+  return String(value);
+}
+
+/**
+ * One direct GET to Open-Meteo with its own time limit. A non-success status is
+ * returned, not thrown, so each provider words its own message; the body is
+ * only decoded for a success.
+ */
+export async function requestOpenMeteo(fetchFn: FetchFunction, request: OpenMeteoRequest): Promise<OpenMeteoAnswer> {
+  const url = `${request.baseUrl.replace(/\/+$/, '')}${request.path}?${request.query.toString()}`;
+  return withTimeout(
+    async (signal) => {
+      const response = await fetchFn(url, { headers: { Accept: 'application/json' }, signal });
+      if (!response.ok) return { status: response.status, ok: false, body: null };
+      return { status: response.status, ok: true, body: await response.json() };
+    },
+    request.timeoutMessage,
+    request.signal,
+  );
+}
+
+/** Default fetch, bound late so tests and tools can swap the global. */
+export const globalFetch: FetchFunction = (input, init) => fetch(input, init);
+
+export function isRecord(value: unknown): value is Record<string, unknown> {
+  return typeof value === 'object' && value !== null && !Array.isArray(value);
+}
+
+export function arrayAt(record: Record<string, unknown>, key: string, index: number): unknown {
+  const list = record[key];
+  return Array.isArray(list) ? list[index] : undefined;
+}
