@@ -5,3 +5,4 @@ export { PLACES } from './places';
 export { normalizeSearchText, searchLocations } from './search';
 export { readRequestedLocation, writeRequestedLocation } from './requested-location';
 export { locationsMessages } from './locations.i18n';
+export { LocationPicker, type LocationPickerOptions } from './location-picker';
