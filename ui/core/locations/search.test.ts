@@ -12,6 +12,7 @@ describe('normalizeSearchText', () => {
     ['Þórshöfn', 'thorshofn'],
     ['Sauðárkrókur', 'saudarkrokur'],
     ['Kirkjubæjarklaustur', 'kirkjubaejarklaustur'],
+    ['ÆGISÍÐA ÞÖK', 'aegisida thok'],
     ['Akureyri - Krossanesbraut', 'akureyri krossanesbraut'],
     ['Árnes (Strandir)', 'arnes strandir'],
     ['--', ''],
