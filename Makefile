@@ -52,12 +52,12 @@ fixture-tls:
 	@tools/make-test-ca.sh $(FIXTURE_TLS)
 
 # --- user interface ---------------------------------------------------------
-ui-%: build/%/settings.json
+ui-app ui-fixture: ui-%: build/%/settings.json
 	@FRELKA_SETTINGS_FILE=$(ROOT)/build/$*/settings.json FRELKA_OUT_DIR=$(ROOT)/build/$*/dist \
 	  npx vite build --config ui/vite.config.ts --logLevel warn
 
 # --- native program ---------------------------------------------------------
-native-%: ui-%
+native-app native-fixture: native-%: ui-%
 	@cmake -S native -B build/$*/native -DCMAKE_BUILD_TYPE=Release \
 	  -DFRELKA_SETTINGS_FILE=$(ROOT)/build/$*/settings.json \
 	  -DFRELKA_DIST_DIR=$(ROOT)/build/$*/dist > /dev/null

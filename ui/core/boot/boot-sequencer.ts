@@ -1,0 +1,73 @@
+import { animationFrames, type FrameScheduler } from './frame-scheduler';
+
+export type BootState = 'booting' | 'detecting-graphics' | 'starting-ui' | 'ready';
+
+export const GRAPHICS_WAIT_LIMIT_MS = 3200;
+
+const TESTER_REQUEST: Readonly<Record<string, string>> = {
+  'data-developer-mode': 'live',
+  'data-provider-mode': 'live',
+  'data-requested-location-id': 'reykjavik',
+  'data-requested-location-name': 'Reykjavík',
+  'data-requested-latitude': '64.1466',
+  'data-requested-longitude': '-21.9426',
+};
+
+/**
+ * Runs the core start at once, waits for the graphics profile, then starts the
+ * deferred entries one per animation frame so the scene's first frame is drawn
+ * before the cards begin their requests.
+ */
+export class BootSequencer {
+  private stopped = false;
+
+  constructor(
+    private readonly scene: HTMLElement,
+    private readonly coreStart: () => void,
+    private readonly deferred: readonly (() => void)[],
+    private readonly frames: FrameScheduler = animationFrames,
+  ) {}
+
+  async start(): Promise<void> {
+    this.stopped = false;
+    this.setState('booting');
+    if (this.scene.getAttribute('data-tester-build') === 'true') {
+      for (const [name, value] of Object.entries(TESTER_REQUEST)) this.scene.setAttribute(name, value);
+    }
+    this.coreStart();
+
+    this.setState('detecting-graphics');
+    await this.waitForGraphicsProfile();
+    if (this.stopped) return;
+
+    this.setState('starting-ui');
+    for (const entry of this.deferred) {
+      await this.frames.nextFrame();
+      if (this.stopped) return;
+      entry();
+    }
+    await this.frames.nextFrame();
+    if (!this.stopped) this.setState('ready');
+  }
+
+  stop(): void {
+    this.stopped = true;
+  }
+
+  private async waitForGraphicsProfile(): Promise<void> {
+    const began = this.frames.now();
+    while (!this.stopped && !this.graphicsReported() && this.frames.now() - began < GRAPHICS_WAIT_LIMIT_MS) {
+      await this.frames.nextFrame();
+    }
+  }
+
+  private graphicsReported(): boolean {
+    if (this.scene.getAttribute('data-graphics-profile') === 'legacy') return true;
+    return this.scene.querySelector('.master-scene[data-measured-motion-fps]') !== null;
+  }
+
+  private setState(state: BootState): void {
+    this.scene.setAttribute('data-boot-state', state);
+    this.scene.setAttribute('aria-busy', state === 'ready' ? 'false' : 'true');
+  }
+}

@@ -1,0 +1,11 @@
+export { boot } from './boot';
+export type { BootOptions, BootHandle } from './boot';
+export { BootSequencer, GRAPHICS_WAIT_LIMIT_MS } from './boot-sequencer';
+export type { BootState } from './boot-sequencer';
+export { ControllerSet } from './controller-registry';
+export type { ControllerRegistration } from './controller-registry';
+export * from './controller-slots';
+export type { Controller, ControllerFactory, BootContext, JourneyMode, DataLoadingController, ShowableController } from './controller';
+export { decideJourneyMode } from './journey-mode';
+export { animationFrames } from './frame-scheduler';
+export type { FrameScheduler } from './frame-scheduler';

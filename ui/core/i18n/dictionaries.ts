@@ -1,0 +1,19 @@
+// Every feature's texts, merged into one dictionary per language. A feature adds
+// its fragment with one import and one entry in the list below.
+import type { Dictionary, Language, MessageFragment } from './types';
+import { sharedMessages } from './shared.i18n';
+import { locationsMessages } from '../locations/locations.i18n';
+
+export const messageFragments: readonly MessageFragment[] = [
+  sharedMessages,
+  locationsMessages,
+];
+
+export function mergeFragments(fragments: readonly MessageFragment[]): Record<Language, Dictionary> {
+  return {
+    is: Object.freeze(Object.assign({}, ...fragments.map((fragment) => fragment.is)) as Record<string, string>),
+    en: Object.freeze(Object.assign({}, ...fragments.map((fragment) => fragment.en)) as Record<string, string>),
+  };
+}
+
+export const dictionaries: Record<Language, Dictionary> = mergeFragments(messageFragments);

@@ -1,0 +1,14 @@
+export { isNativeShell, selectTransportMode, invokeNative } from './native-bridge';
+export { abortError, isAbortError } from './request';
+export type { TransportResponse, TransportMode, ImoHttpResponse, FetchLike, TransportOptions, TransportBaseUrls } from './types';
+export { ImoXmlTransport } from './imo-xml-transport';
+export { ImoObservationTransport } from './imo-observation-transport';
+export type { ImoObservationResource } from './imo-observation-transport';
+export { ImoHazardTransport } from './imo-hazard-transport';
+export type { ImoHazardResource } from './imo-hazard-transport';
+export { AuroraTransport } from './aurora-transport';
+export type { AuroraResource } from './aurora-transport';
+export { VegagerdinTransport } from './vegagerdin-transport';
+export type { VegagerdinResource } from './vegagerdin-transport';
+export { RoadGeometryTransport } from './road-geometry-transport';
+export type { RoadGeometryResponse } from './road-geometry-transport';

@@ -1,0 +1,163 @@
+import { localization as sharedLocalization } from '../i18n/localization';
+import type { LocalizationStore } from '../i18n/localization-store';
+import { placeSelector } from '../i18n/top-bar-placement';
+import { LANGUAGE_CHANGE_EVENT, type Language } from '../i18n/types';
+import { DistanceUnitPresenter } from './distance-unit-presenter';
+import { PrecipitationUnitPresenter } from './precipitation-unit-presenter';
+import type { UnitPreferences } from './unit-preferences';
+import { DISTANCE, PRECIPITATION, TEMPERATURE, UNITS_CHANGE_EVENT, WIND_SPEED, type UnitKindSpec } from './unit-types';
+import { units as sharedUnits } from './units';
+import { WindUnitPresenter } from './wind-unit-presenter';
+import { ListenerGroup } from './window-listeners';
+
+type Names = Readonly<Record<Language, string>>;
+
+interface GroupSpec {
+  spec: UnitKindSpec<string>;
+  name: Names | string;
+  buttons: readonly { value: string; text: string; name: Names | string }[];
+}
+
+// Texts given as a string are dictionary keys; the rest stay with the selector.
+const GROUPS: readonly GroupSpec[] = [
+  {
+    spec: TEMPERATURE, name: 'units.temperature',
+    buttons: [
+      { value: 'celsius', text: '°C', name: 'units.celsius' },
+      { value: 'fahrenheit', text: '°F', name: 'units.fahrenheit' },
+    ],
+  },
+  {
+    spec: WIND_SPEED, name: { is: 'Vindhraðaeining', en: 'Wind speed unit' },
+    buttons: [
+      { value: 'meters-per-second', text: 'm/s', name: { is: 'Metrar á sekúndu', en: 'Meters per second' } },
+      { value: 'kilometers-per-hour', text: 'km/h', name: { is: 'Kílómetrar á klukkustund', en: 'Kilometers per hour' } },
+      { value: 'miles-per-hour', text: 'mph', name: { is: 'Mílur á klukkustund', en: 'Miles per hour' } },
+    ],
+  },
+  {
+    spec: DISTANCE, name: { is: 'Vegalengdareining', en: 'Distance unit' },
+    buttons: [
+      { value: 'kilometers', text: 'km', name: { is: 'Kílómetrar', en: 'Kilometers' } },
+      { value: 'miles', text: 'mi', name: { is: 'Mílur', en: 'Miles' } },
+    ],
+  },
+  {
+    spec: PRECIPITATION, name: { is: 'Úrkomueining', en: 'Precipitation unit' },
+    buttons: [
+      { value: 'millimeters', text: 'mm', name: { is: 'Millimetrar', en: 'Millimeters' } },
+      { value: 'inches', text: 'in', name: { is: 'Tommur', en: 'Inches' } },
+    ],
+  },
+];
+
+const SELECTOR_NAME: Names = { is: 'Einingar', en: 'Units' };
+
+export class UnitSelector {
+  private element: HTMLDivElement | null = null;
+  private readonly listeners = new ListenerGroup();
+  private readonly presenters: { wind: WindUnitPresenter; precipitation: PrecipitationUnitPresenter; distance: DistanceUnitPresenter };
+
+  constructor(
+    private readonly units: UnitPreferences = sharedUnits,
+    private readonly localization: LocalizationStore = sharedLocalization,
+  ) {
+    this.presenters = {
+      wind: new WindUnitPresenter(units, localization),
+      precipitation: new PrecipitationUnitPresenter(units, localization),
+      distance: new DistanceUnitPresenter(units, localization),
+    };
+  }
+
+  start(): void {
+    if (this.element) return;
+    const element = document.createElement('div');
+    element.className = 'language-selector unit-selector';
+    element.setAttribute('role', 'group');
+    GROUPS.forEach((group, groupIndex) => {
+      if (groupIndex > 0) element.append(separator('unit-selector__group-separator', '·'));
+      const span = document.createElement('span');
+      span.className = 'unit-selector__group';
+      span.setAttribute('role', 'group');
+      span.dataset.unitGroup = group.spec.kind;
+      group.buttons.forEach((spec, index) => {
+        if (index > 0) span.append(separator('language-selector__separator', '|'));
+        const button = document.createElement('button');
+        button.type = 'button';
+        button.className = group.spec === WIND_SPEED ? 'language-selector__button unit-selector__wind-button' : 'language-selector__button';
+        button.setAttribute(group.spec.attribute, spec.value);
+        button.textContent = spec.text;
+        button.setAttribute('aria-pressed', 'false');
+        span.append(button);
+      });
+      element.append(span);
+    });
+    placeSelector(element, '[data-clear-settings-units]');
+    this.element = element;
+    this.listeners.add(element, 'click', (event) => this.onClick(event));
+    this.listeners.add(window, UNITS_CHANGE_EVENT, () => this.render());
+    this.listeners.add(window, LANGUAGE_CHANGE_EVENT, () => this.render());
+    this.render();
+    this.presenters.wind.start();
+    this.presenters.precipitation.start();
+    this.presenters.distance.start();
+  }
+
+  stop(): void {
+    this.presenters.precipitation.stop();
+    this.presenters.distance.stop();
+    this.presenters.wind.stop();
+    this.listeners.removeAll();
+    this.element?.remove();
+    this.element = null;
+  }
+
+  private onClick(event: Event): void {
+    const button = (event.target as Element | null)?.closest?.('button');
+    if (!button || !this.element?.contains(button)) return;
+    const value = (attribute: string): string | null => button.getAttribute(attribute);
+    const temperature = value('data-temperature-unit');
+    if (temperature === 'celsius' || temperature === 'fahrenheit') this.units.setTemperatureUnit(temperature);
+    const wind = value('data-wind-speed-unit');
+    if (wind === 'meters-per-second' || wind === 'kilometers-per-hour' || wind === 'miles-per-hour') this.units.setWindSpeedUnit(wind);
+    const distance = value('data-distance-unit');
+    if (distance === 'kilometers' || distance === 'miles') this.units.setDistanceUnit(distance);
+    const precipitation = value('data-precipitation-unit');
+    if (precipitation === 'millimeters' || precipitation === 'inches') this.units.setPrecipitationUnit(precipitation);
+  }
+
+  private render(): void {
+    const element = this.element;
+    if (!element) return;
+    const language = this.localization.getLanguage();
+    const name = (names: Names | string): string => (typeof names === 'string' ? this.localization.t(names) : names[language]);
+    element.setAttribute('aria-label', SELECTOR_NAME[language]);
+    const current: Record<string, string> = {
+      temperature: this.units.getTemperatureUnit(),
+      'wind-speed': this.units.getWindSpeedUnit(),
+      distance: this.units.getDistanceUnit(),
+      precipitation: this.units.getPrecipitationUnit(),
+    };
+    for (const group of GROUPS) {
+      const span = element.querySelector<HTMLElement>(`[data-unit-group="${group.spec.kind}"]`);
+      if (!span) continue;
+      span.setAttribute('aria-label', name(group.name));
+      for (const spec of group.buttons) {
+        const button = span.querySelector<HTMLButtonElement>(`[${group.spec.attribute}="${spec.value}"]`);
+        if (!button) continue;
+        const active = current[group.spec.kind] === spec.value;
+        button.classList.toggle('is-active', active);
+        button.setAttribute('aria-pressed', String(active));
+        button.setAttribute('aria-label', name(spec.name));
+      }
+    }
+  }
+}
+
+function separator(className: string, text: string): HTMLSpanElement {
+  const span = document.createElement('span');
+  span.className = className;
+  span.setAttribute('aria-hidden', 'true');
+  span.textContent = text;
+  return span;
+}

@@ -1,0 +1,23 @@
+import './styles/index.css';
+import { boot } from './core/boot';
+import { runtimeConfig, uiVariant } from './core/config';
+import { localization } from './core/i18n';
+import { units } from './core/units';
+import { registration } from './controllers';
+
+// Stores, RuntimeConfig and BuildIdentity exist from module load; everything
+// else waits for the document.
+function run(): void {
+  boot({
+    document,
+    window,
+    search: location.search,
+    config: runtimeConfig,
+    variant: uiVariant,
+    registration,
+    stores: [localization, units],
+  });
+}
+
+if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', run, { once: true });
+else run();
