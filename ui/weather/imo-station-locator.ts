@@ -4,7 +4,13 @@ import type { StationRecord } from './types';
 const EARTH_RADIUS_KM = 6371.0088;
 const DEFAULT_CACHE_RADIUS_KM = 2;
 
-export interface LocatedStation extends StationRecord {
+/** A caller's own copy of the nearest station. */
+export interface LocatedStation {
+  id: string;
+  name: string;
+  code?: string;
+  latitude: number;
+  longitude: number;
   /** Great-circle distance from the query point, one decimal. */
   distanceKm: number;
 }
