@@ -3,10 +3,12 @@
 import type { Dictionary, Language, MessageFragment } from './types';
 import { sharedMessages } from './shared.i18n';
 import { locationsMessages } from '../locations/locations.i18n';
+import { sceneMessages } from '../../scene/scene.i18n';
 
 export const messageFragments: readonly MessageFragment[] = [
   sharedMessages,
   locationsMessages,
+  sceneMessages,
 ];
 
 export function mergeFragments(fragments: readonly MessageFragment[]): Record<Language, Dictionary> {
