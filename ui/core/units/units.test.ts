@@ -1,0 +1,183 @@
+import { afterEach, beforeEach, describe, expect, it } from 'vitest';
+import { LocalizationStore } from '../i18n/localization-store';
+import { UnitPreferences } from './unit-preferences';
+import { UnitSelector } from './unit-selector';
+import { UNITS_CHANGE_EVENT } from './unit-types';
+
+const TEXTS = {
+  'forecast.aria.degrees': 'gráður', 'forecast.aria.wind': 'vindur', 'forecast.aria.metersPerSecond': 'metrar á sekúndu',
+  'forecast.aria.high': 'hæst', 'forecast.aria.low': 'lægst', 'forecast.aria.precipitation': 'úrkoma',
+  'vegagerdin.selection.manual': 'Valin stöð', 'vegagerdin.selection.automatic': 'Næsta stöð',
+};
+const DICTIONARIES = { is: TEXTS, en: { ...TEXTS, 'forecast.aria.degrees': 'degrees', 'forecast.aria.wind': 'wind',
+  'forecast.aria.high': 'high', 'forecast.aria.low': 'low', 'forecast.aria.precipitation': 'precipitation',
+  'vegagerdin.selection.automatic': 'Nearest station' } };
+
+function started(): UnitPreferences {
+  const units = new UnitPreferences();
+  units.start();
+  return units;
+}
+
+beforeEach(() => {
+  localStorage.clear();
+  document.body.innerHTML = '<section id="scene"><header class="top-bar"><div class="live-badge"></div></header><strong id="wind-value">2 m/s</strong></section>';
+});
+
+describe('UnitPreferences', () => {
+  it.each([
+    ['temperature', 'fahrenheit', (u: UnitPreferences) => `${u.convertTemperatureFromCelsius(10)} ${u.getTemperatureUnitSymbol()}`, '50 °F'],
+    ['temperature', 'fahrenheit', (u: UnitPreferences) => String(u.convertTemperatureFromCelsius(-40)), '-40'],
+    ['wind', 'kilometers-per-hour', (u: UnitPreferences) => u.formatWindSpeedFromMetersPerSecond(10, 1, ','), '36,0 km/h'],
+    ['wind', 'kilometers-per-hour', (u: UnitPreferences) => u.formatWindSpeedFromMetersPerSecond(4.25, 1, ','), '15,3 km/h'],
+    ['wind', 'miles-per-hour', (u: UnitPreferences) => u.formatWindSpeedFromMetersPerSecond(10), '22.4 mph'],
+    ['distance', 'miles', (u: UnitPreferences) => u.formatDistanceFromMeters(1609.344), '1.0 mi'],
+    ['distance', 'kilometers', (u: UnitPreferences) => u.formatDistanceFromKilometers(2.5), '2.5 km'],
+    ['precipitation', 'inches', (u: UnitPreferences) => u.formatPrecipitationFromMillimeters(12.7, 2), '0.50 in'],
+    ['precipitation', 'millimeters', (u: UnitPreferences) => u.formatPrecipitationFromMillimeters(12.7), '12.7 mm'],
+    ['wind', 'meters-per-second', (u: UnitPreferences) => u.formatWindSpeedFromMetersPerSecond(-0.04), '0.0 m/s'],
+    ['wind', 'meters-per-second', (u: UnitPreferences) => u.formatWindSpeedFromMetersPerSecond(Number.NaN), '—'],
+  ])('%s in %s', (kind, unit, read, expected) => {
+    const units = started();
+    if (kind === 'temperature') units.setTemperatureUnit(unit as 'fahrenheit');
+    if (kind === 'wind') units.setWindSpeedUnit(unit as 'miles-per-hour');
+    if (kind === 'distance') units.setDistanceUnit(unit as 'miles');
+    if (kind === 'precipitation') units.setPrecipitationUnit(unit as 'inches');
+    expect(read(units)).toBe(expected);
+  });
+
+  it('restores stored preferences and mirrors them on html; unknown values fall back', () => {
+    localStorage.setItem('frelka.windSpeedUnit', 'miles-per-hour');
+    localStorage.setItem('frelka.temperatureUnit', 'fahrenheit');
+    localStorage.setItem('frelka.distanceUnit', 'furlongs');
+    const units = started();
+    expect([units.getWindSpeedUnit(), units.getTemperatureUnit(), units.getDistanceUnit(), units.getPrecipitationUnit()])
+      .toEqual(['miles-per-hour', 'fahrenheit', 'kilometers', 'millimeters']);
+    const html = document.documentElement;
+    expect(html.getAttribute('data-wind-speed-unit')).toBe('miles-per-hour');
+    expect(html.getAttribute('data-distance-unit')).toBe('kilometers');
+  });
+
+  it('a change is stored, mirrored and announced once; the same value again is silent', () => {
+    const units = started();
+    const seen: unknown[] = [];
+    const listener = (event: Event) => seen.push({ ...(event as CustomEvent).detail, now: units.getDistanceUnit() });
+    window.addEventListener(UNITS_CHANGE_EVENT, listener);
+    units.setDistanceUnit('miles');
+    units.setDistanceUnit('miles');
+    units.setDistanceUnit('parsecs' as 'miles');
+    window.removeEventListener(UNITS_CHANGE_EVENT, listener);
+    expect(seen).toEqual([{ kind: 'distance', unit: 'miles', now: 'miles' }]);
+    expect(localStorage.getItem('frelka.distanceUnit')).toBe('miles');
+    expect(document.documentElement.getAttribute('data-distance-unit')).toBe('miles');
+  });
+});
+
+describe('UnitSelector and presenters', () => {
+  const running: UnitSelector[] = [];
+  afterEach(() => { for (const selector of running.splice(0)) selector.stop(); });
+
+  function setUp(language: 'is' | 'en' = 'is') {
+    localStorage.setItem('frelka.language', language);
+    const localization = new LocalizationStore(DICTIONARIES);
+    localization.start();
+    const units = started();
+    const selector = new UnitSelector(units, localization);
+    selector.start();
+    running.push(selector);
+    const root = document.querySelector<HTMLElement>('.unit-selector')!;
+    return { localization, units, selector, root };
+  }
+  const flush = () => new Promise<void>((resolve) => setTimeout(resolve, 0));
+
+  it('builds four groups before the live badge and presses the stored units', () => {
+    localStorage.setItem('frelka.windSpeedUnit', 'miles-per-hour');
+    const { root } = setUp();
+    expect(root.nextElementSibling?.className).toBe('live-badge');
+    expect([...root.querySelectorAll('[data-unit-group]')].map((g) => g.getAttribute('data-unit-group')))
+      .toEqual(['temperature', 'wind-speed', 'distance', 'precipitation']);
+    const pressed = [...root.querySelectorAll('button[aria-pressed="true"]')].map((b) => b.textContent);
+    expect(pressed).toEqual(['°C', 'mph', 'km', 'mm']);
+    expect(root.querySelector('[data-wind-speed-unit="miles-per-hour"]')!.getAttribute('aria-label')).toBe('Mílur á klukkustund');
+    expect(root.getAttribute('aria-label')).toBe('Einingar');
+  });
+
+  it('clicking the active unit dispatches nothing; another unit switches', () => {
+    const { root, units } = setUp();
+    const seen: string[] = [];
+    const listener = (event: Event) => seen.push((event as CustomEvent).detail.unit);
+    window.addEventListener(UNITS_CHANGE_EVENT, listener);
+    root.querySelector<HTMLButtonElement>('[data-temperature-unit="celsius"]')!.click();
+    root.querySelector<HTMLButtonElement>('[data-temperature-unit="fahrenheit"]')!.click();
+    window.removeEventListener(UNITS_CHANGE_EVENT, listener);
+    expect(seen).toEqual(['fahrenheit']);
+    expect(units.getTemperatureUnit()).toBe('fahrenheit');
+    expect(root.querySelector('[data-temperature-unit="fahrenheit"]')!.classList.contains('is-active')).toBe(true);
+  });
+
+  it('renders once for a unit and a language change in the same task', async () => {
+    const { units, localization } = setUp();
+    document.body.insertAdjacentHTML('beforeend', `
+      <article class="forecast-hour-card"><time>14:00</time><span class="forecast-temperature">7°</span><span class="forecast-detail">4 m/s</span></article>`);
+    const detail = document.querySelector('.forecast-detail')!;
+    let renders = 0;
+    new MutationObserver((records) => { renders += records.length; })
+      .observe(detail.parentElement!, { attributes: true, attributeFilter: ['aria-label'] });
+    window.dispatchEvent(new CustomEvent('frelka:forecast-unit-source', {
+      detail: { hourly: [{ windSpeedMetersPerSecond: 10, precipitationProbability: 0.42 }], daily: [] },
+    }));
+    units.setWindSpeedUnit('kilometers-per-hour');
+    localization.setLanguage('en');
+    expect(detail.textContent).toBe('4 m/s');
+    await flush();
+    expect(detail.textContent).toBe('36.0 km/h · 42%');
+    expect(renders).toBe(1);
+    expect(detail.parentElement!.getAttribute('aria-label')).toBe('14:00, 7 degrees, wind 36.0 kilometers per hour');
+  });
+
+  it('rewrites the hero wind from the scene weather in the language separator', async () => {
+    const { units } = setUp('is');
+    units.setWindSpeedUnit('kilometers-per-hour');
+    document.getElementById('scene')!.dispatchEvent(new CustomEvent('frelka:scene-weather-change', { detail: { windSpeedMetersPerSecond: 10 } }));
+    await flush();
+    expect(document.getElementById('wind-value')!.textContent).toBe('36,0 km/h');
+  });
+
+  it('rewrites the forecast days in inches with two decimals', async () => {
+    const { units } = setUp('is');
+    document.body.insertAdjacentHTML('beforeend', `
+      <article class="forecast-day-card"><time>mán.</time><span class="forecast-precipitation">💧 12.7 mm</span></article>`);
+    window.dispatchEvent(new CustomEvent('frelka:forecast-unit-source', { detail: { hourly: [], daily: [{
+      precipitationMillimeters: 12.7, precipitationProbability: null, minimumTemperatureCelsius: -2.4, maximumTemperatureCelsius: 3.6,
+    }] } }));
+    units.setPrecipitationUnit('inches');
+    await flush();
+    const card = document.querySelector('.forecast-day-card')!;
+    expect(card.querySelector('.forecast-precipitation')!.textContent).toBe('💧 0,50 in');
+    expect(card.getAttribute('aria-label')).toBe('mán., hæst 4 gráður, lægst -2 gráður, úrkoma 0,50 tommur');
+  });
+
+  it('writes the road-weather distance with the Icelandic decimal comma', () => {
+    setUp('is');
+    document.body.insertAdjacentHTML('beforeend', '<div id="vegagerdin-panel" data-status="ready"><p class="vegagerdin-selection"></p></div>');
+    window.dispatchEvent(new CustomEvent('frelka:vegagerdin-distance-source', { detail: { source: 'automatic', distanceKm: 12.34 } }));
+    expect(document.querySelector('.vegagerdin-selection')!.textContent).toBe('Næsta stöð · 12,3 km');
+  });
+
+  it('leaves a panel that is not ready alone', () => {
+    setUp('en');
+    document.body.insertAdjacentHTML('beforeend', '<div id="vegagerdin-panel" data-status="loading"><p class="vegagerdin-selection">…</p></div>');
+    window.dispatchEvent(new CustomEvent('frelka:vegagerdin-distance-source', { detail: { source: 'manual', distanceKm: null } }));
+    expect(document.querySelector('.vegagerdin-selection')!.textContent).toBe('…');
+  });
+
+  it('stop removes the selector and silences the presenters', async () => {
+    const { selector, units } = setUp('en');
+    selector.stop();
+    expect(document.querySelector('.unit-selector')).toBeNull();
+    document.getElementById('scene')!.dispatchEvent(new CustomEvent('frelka:scene-weather-change', { detail: { windSpeedMetersPerSecond: 10 } }));
+    units.setWindSpeedUnit('miles-per-hour');
+    await flush();
+    expect(document.getElementById('wind-value')!.textContent).toBe('2 m/s');
+  });
+});
