@@ -1,0 +1,111 @@
+// The built UI booting in chromium against the fixture service.
+import { mkdirSync, readFileSync } from 'node:fs';
+import { join, resolve } from 'node:path';
+import { afterAll, beforeAll, describe, expect, inject, it } from 'vitest';
+import type { Browser, Page } from 'playwright-core';
+import { defaultDistDir, launchChromium, startUiServer, type UiServer } from '../support/ui-server';
+
+let server: UiServer;
+let browser: Browser;
+
+/**
+ * Records every boot state the scene passes through. "booting" lasts only for
+ * the synchronous core start, so it is read from the records' old values.
+ */
+const RECORD_STATES = `
+  window.__bootStates = [];
+  new MutationObserver((records) => {
+    for (const record of records) {
+      if (record.attributeName !== 'data-boot-state') continue;
+      if (record.oldValue) window.__bootStates.push(record.oldValue);
+    }
+  }).observe(document, { subtree: true, attributes: true, attributeOldValue: true, attributeFilter: ['data-boot-state'] });
+`;
+
+async function openPage(viewport = { width: 1280, height: 800 }): Promise<Page> {
+  const page = await browser.newPage({ viewport });
+  await page.addInitScript(RECORD_STATES);
+  return page;
+}
+
+async function waitReady(page: Page): Promise<void> {
+  await page.waitForSelector('#scene[data-boot-state="ready"]', { timeout: 15_000 });
+}
+
+beforeAll(async () => {
+  [server, browser] = await Promise.all([startUiServer({ upstream: inject('fixtureHttpOrigin') }), launchChromium()]);
+});
+
+afterAll(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+describe('boot in chromium', () => {
+  it('reaches "ready" through every state, with the build attributes written', async () => {
+    const page = await openPage();
+    const errors: string[] = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    await page.goto(server.url);
+    await waitReady(page);
+    const seen = await page.evaluate(() => ({
+      states: (window as any).__bootStates as string[],
+      html: { ...document.documentElement.dataset, lang: document.documentElement.lang },
+      scene: { ...document.getElementById('scene')!.dataset },
+      busy: document.getElementById('scene')!.getAttribute('aria-busy'),
+    }));
+    expect([...seen.states, seen.scene.bootState]).toEqual(['booting', 'detecting-graphics', 'starting-ui', 'ready']);
+    expect(seen.busy).toBe('false');
+    expect(seen.html).toMatchObject({ lang: 'is', uiVariant: 'classic', runtimeProfile: 'production', temperatureUnit: 'celsius' });
+    expect(seen.scene).toMatchObject({ runtimeProfile: 'production', testerBuild: 'false', uiVariant: 'classic' });
+    expect(errors).toEqual([]);
+    await page.close();
+  });
+
+  it('places the selectors before the live badge and switches language and units for good', async () => {
+    const page = await openPage();
+    await page.goto(server.url);
+    await waitReady(page);
+    const order = await page.$$eval('.top-bar > *', (elements) => elements.map((element) => element.className));
+    expect(order.slice(-3)).toEqual(['language-selector', 'language-selector unit-selector', 'live-badge']);
+
+    await page.click('.language-selector__button[data-language="en"]');
+    await page.click('[data-wind-speed-unit="miles-per-hour"]');
+    await page.reload();
+    await waitReady(page);
+    const after = await page.evaluate(() => ({
+      lang: document.documentElement.lang,
+      kicker: document.querySelector('.location-kicker')!.textContent,
+      sceneLabel: document.getElementById('scene')!.getAttribute('aria-label'),
+      pressed: [...document.querySelectorAll('.top-bar [aria-pressed="true"]')].map((b) => b.textContent),
+    }));
+    expect(after).toEqual({ lang: 'en', kicker: 'Current location', sceneLabel: 'Live weather scene', pressed: ['EN', '°C', 'mph', 'km', 'mm'] });
+    await page.close();
+  });
+
+  it('stops at a missing #scene with its error and starts nothing', async () => {
+    const page = await openPage();
+    const errors: string[] = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    const html = readFileSync(join(defaultDistDir(), 'index.html'), 'utf8').replace('id="scene"', 'id="not-the-scene"');
+    await page.route(`${server.url}/`, (route) => route.fulfill({ status: 200, contentType: 'text/html', body: html }));
+    await page.goto(server.url);
+    await page.waitForFunction(() => document.readyState === 'complete');
+    await expect.poll(() => errors).toEqual(['Required scene element not found: #scene']);
+    expect(await page.locator('.language-selector').count()).toBe(0);
+    await page.close();
+  });
+
+  it('looks finished at 800x600 (screenshot for review)', async () => {
+    const page = await openPage({ width: 800, height: 600 });
+    await page.goto(server.url);
+    await waitReady(page);
+    const dir = resolve('test-results');
+    mkdirSync(dir, { recursive: true });
+    await page.screenshot({ path: join(dir, 'boot-800x600.png') });
+    // Nothing of the skeleton spills sideways out of the window.
+    const overflow = await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
+    expect(overflow).toBeLessThanOrEqual(0);
+    await page.close();
+  });
+});
