@@ -71,8 +71,7 @@ function formatterFor(timeZone: string): Intl.DateTimeFormat {
   return formatter;
 }
 
-/** The wall-clock fields of an instant in a zone. */
-export function wallTimeIn(instant: Date, timeZone: string = ICELAND_TIME_ZONE): WallTime {
+function formattedWallTime(instant: Date, timeZone: string): WallTime {
   const fields: Record<string, number> = {};
   for (const part of formatterFor(timeZone).formatToParts(instant)) {
     if (part.type !== 'literal') fields[part.type] = Number(part.value);
@@ -87,8 +86,34 @@ export function wallTimeIn(instant: Date, timeZone: string = ICELAND_TIME_ZONE):
   };
 }
 
+// Zone offsets change only on quarter-hour instants, so one lookup serves a
+// whole quarter hour; asking Intl for every point would dominate parse time.
+const OFFSET_BUCKET_MS = 900_000;
+const offsetCache = new Map<string, number>();
+
 function zoneOffsetMs(epochMs: number, timeZone: string): number {
-  return wallAsUtc(wallTimeIn(new Date(epochMs), timeZone)) - Math.floor(epochMs / 1000) * 1000;
+  const key = `${timeZone}|${Math.floor(epochMs / OFFSET_BUCKET_MS)}`;
+  let offset = offsetCache.get(key);
+  if (offset === undefined) {
+    const bucketStart = Math.floor(epochMs / OFFSET_BUCKET_MS) * OFFSET_BUCKET_MS;
+    offset = wallAsUtc(formattedWallTime(new Date(bucketStart), timeZone)) - bucketStart;
+    if (offsetCache.size > 50_000) offsetCache.clear();
+    offsetCache.set(key, offset);
+  }
+  return offset;
+}
+
+/** The wall-clock fields of an instant in a zone. */
+export function wallTimeIn(instant: Date, timeZone: string = ICELAND_TIME_ZONE): WallTime {
+  const shifted = new Date(instant.getTime() + zoneOffsetMs(instant.getTime(), timeZone));
+  return {
+    year: shifted.getUTCFullYear(),
+    month: shifted.getUTCMonth() + 1,
+    day: shifted.getUTCDate(),
+    hour: shifted.getUTCHours(),
+    minute: shifted.getUTCMinutes(),
+    second: shifted.getUTCSeconds(),
+  };
 }
 
 /** The instant at which a zone's clocks show the given wall time. */
