@@ -192,6 +192,13 @@ describe('ImoAutoForecastProvider', () => {
     expect(forecast.location.name).toBe('Akureyri');
   });
 
+  it('leaves out hours without a temperature instead of showing 0 °C', async () => {
+    const body = reykjavikXml.replace('<T>4</T><W>Slydda</W>', '<T>-</T><W>Slydda</W>');
+    const forecast = await provider(new FakeXmlTransport({ body })).getForecast(reykjavik);
+    expect(forecast.hourly.map((p) => p.time.toISOString().slice(11, 16))).toEqual(['12:00', '13:00', '15:00', '18:00', '00:00']);
+    expect(forecast.daily[0].minimumTemperatureCelsius).toBe(3);
+  });
+
   it.each([
     [{ status: 503, body: '' }, 'IMO forecast request failed with HTTP 503.'],
     [{ body: 'Service unavailable' }, 'IMO forecast response is not valid forecast XML.'],
