@@ -1,5 +1,5 @@
 // The built UI booting in chromium against the fixture service.
-import { mkdirSync, readFileSync } from 'node:fs';
+import { mkdirSync, readdirSync, readFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { afterAll, beforeAll, describe, expect, inject, it } from 'vitest';
 import type { Browser, Page } from 'playwright-core';
@@ -39,6 +39,22 @@ beforeAll(async () => {
 afterAll(async () => {
   await browser?.close();
   await server?.close();
+});
+
+describe('built document', () => {
+  it('names one module script and one style sheet, and every asset "<base>-<8-char hash>.<ext>"', () => {
+    const html = readFileSync(join(defaultDistDir(), 'index.html'), 'utf8');
+    const scripts = [...html.matchAll(/<script\b[^>]*>/g)].map((match) => match[0]);
+    const sheets = [...html.matchAll(/<link rel="stylesheet"[^>]*>/g)].map((match) => match[0]);
+    expect(scripts).toHaveLength(1);
+    expect(scripts[0]).toMatch(/type="module" crossorigin src="\/assets\/index-[A-Za-z0-9_-]{8}\.js"/);
+    expect(sheets).toHaveLength(1);
+    expect(sheets[0]).toMatch(/href="\/assets\/index-[A-Za-z0-9_-]{8}\.css"/);
+    expect(html).not.toMatch(/<style|<script>|\sstyle="/);
+    for (const file of readdirSync(join(defaultDistDir(), 'assets'))) {
+      expect(file).toMatch(/^[\w.-]+-[A-Za-z0-9_-]{8}\.[a-z0-9]+$/);
+    }
+  });
 });
 
 describe('boot in chromium', () => {
