@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 packages=(
   build-essential cmake pkg-config
-  libgtk-3-dev libwebkit2gtk-4.1-dev libcurl4-openssl-dev libbrotli-dev nlohmann-json3-dev
+  libgtk-3-dev libwebkit2gtk-4.1-dev libcurl4-openssl-dev libssl-dev libbrotli-dev nlohmann-json3-dev
   libgtest-dev googletest libbenchmark-dev
   nodejs npm openssl ca-certificates
   xvfb xauth webkit2gtk-driver chromium

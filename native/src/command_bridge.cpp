@@ -1,0 +1,69 @@
+#include "command_bridge.h"
+
+#include <array>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+namespace frelka {
+
+namespace {
+
+using Arguments = std::vector<std::string>;
+using Runner = CommandResult (*)(const CommandEnvironment&, const Arguments&);
+
+struct CommandSpec {
+  std::string_view name;
+  std::vector<std::string_view> arguments;
+  Runner run;
+};
+
+const std::array<CommandSpec, 5>& command_table() {
+  static const std::array<CommandSpec, 5> table{{
+      {"fetch_imo_xml", {"query"},
+       [](const CommandEnvironment& env, const Arguments& a) { return fetch_imo_xml(env, a[0]); }},
+      {"fetch_imo_weather", {"resource", "query"},
+       [](const CommandEnvironment& env, const Arguments& a) { return fetch_imo_weather(env, a[0], a[1]); }},
+      {"fetch_imo_hazard", {"resource", "query"},
+       [](const CommandEnvironment& env, const Arguments& a) { return fetch_imo_hazard(env, a[0], a[1]); }},
+      {"fetch_aurora_json", {"resource", "query"},
+       [](const CommandEnvironment& env, const Arguments& a) { return fetch_aurora_json(env, a[0], a[1]); }},
+      {"fetch_vegagerdin_json", {"resource", "query"},
+       [](const CommandEnvironment& env, const Arguments& a) { return fetch_vegagerdin_json(env, a[0], a[1]); }},
+  }};
+  return table;
+}
+
+PreparedOrError reject(std::string text) { return {std::nullopt, std::move(text)}; }
+
+}  // namespace
+
+PreparedOrError prepare_call(std::string_view message) {
+  const auto json = nlohmann::json::parse(message, nullptr, /*allow_exceptions=*/false);
+  if (!json.is_object() || !json.contains("command") || !json["command"].is_string()) {
+    return reject("invalid invoke message");
+  }
+  const std::string name = json["command"].get<std::string>();
+  const CommandSpec* spec = nullptr;
+  for (const auto& candidate : command_table()) {
+    if (candidate.name == name) spec = &candidate;
+  }
+  if (spec == nullptr) return reject("command " + name + " not found");
+
+  const auto args = json.contains("args") ? json["args"] : nlohmann::json::object();
+  if (!args.is_object()) return reject("invalid args for command `" + name + "`: expected an object");
+  Arguments values;
+  for (const auto key : spec->arguments) {
+    const std::string k(key);
+    const std::string prefix = "invalid args `" + k + "` for command `" + name + "`: ";
+    if (!args.contains(k) || args[k].is_null()) return reject(prefix + "missing required key " + k);
+    if (!args[k].is_string()) return reject(prefix + "expected a string");
+    values.push_back(args[k].get<std::string>());
+  }
+  const Runner run = spec->run;
+  return {PreparedCall{name, [run, values = std::move(values)](const CommandEnvironment& env) {
+                         return run(env, values);
+                       }},
+          {}};
+}
+
+}  // namespace frelka
