@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-binary=./build/fixture/native/frelka-desktop
+binary=${FRELKA_BINARY:-./build/fixture/native/frelka-desktop}
 [ -x "$binary" ] || { echo "demo: $binary is missing; run 'make demo' to build it." >&2; exit 1; }
 
 export FIXTURE_HTTPS_PORT=${FIXTURE_HTTPS_PORT:-18443}
