@@ -75,7 +75,7 @@ export class PrecipitationUnitPresenter {
     const wettest = this.summary?.wettest?.value;
     const summaryValue = document.querySelector('#national-summary-panel [data-metric="wettest"] .national-summary-value');
     if (summaryValue && typeof wettest === 'number') {
-      summaryValue.textContent = this.units.formatPrecipitationFromMillimeters(wettest, 1, separator);
+      summaryValue.textContent = this.units.formatPrecipitationFromMillimeters(wettest, decimals, separator);
     }
   }
 }
