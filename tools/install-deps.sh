@@ -9,7 +9,7 @@ packages=(
   libgtk-3-dev libwebkit2gtk-4.1-dev libcurl4-openssl-dev libssl-dev libbrotli-dev nlohmann-json3-dev
   libgtest-dev googletest libbenchmark-dev
   nodejs npm openssl ca-certificates
-  xvfb xauth webkit2gtk-driver chromium
+  xvfb xauth webkit2gtk-driver chromium fonts-noto-color-emoji
 )
 missing=()
 for p in "${packages[@]}"; do

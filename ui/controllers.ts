@@ -6,6 +6,8 @@ import { UnitSelector } from './core/units';
 import { MasterScene } from './scene/master/master-scene';
 import { SceneOrchestrator } from './scene/orchestrator/scene-orchestrator';
 import { LightingPhaseLayer } from './scene/layers/lighting-phase-layer';
+import { AppShellController } from './weather/app-shell';
+import { ForecastController } from './weather/forecast-panel';
 
 export const registration: ControllerRegistration = {
   factories: {
@@ -14,5 +16,7 @@ export const registration: ControllerRegistration = {
     masterScene: () => new MasterScene(),
     sceneOrchestrator: () => new SceneOrchestrator(),
     lightingLayer: () => new LightingPhaseLayer(),
+    appShell: (context) => new AppShellController(context.scene, { variant: context.variant, developerTools: context.config.developerTools, query: context.query }),
+    forecastPanel: (context) => new ForecastController(context.scene),
   },
 };

@@ -4,11 +4,15 @@ import type { Dictionary, Language, MessageFragment } from './types';
 import { sharedMessages } from './shared.i18n';
 import { locationsMessages } from '../locations/locations.i18n';
 import { sceneMessages } from '../../scene/scene.i18n';
+import { appShellMessages } from '../../weather/app-shell.i18n';
+import { forecastPanelMessages } from '../../weather/forecast-panel.i18n';
 
 export const messageFragments: readonly MessageFragment[] = [
   sharedMessages,
   locationsMessages,
   sceneMessages,
+  appShellMessages,
+  forecastPanelMessages,
 ];
 
 export function mergeFragments(fragments: readonly MessageFragment[]): Record<Language, Dictionary> {

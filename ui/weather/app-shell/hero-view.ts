@@ -1,0 +1,98 @@
+// The current-conditions card's elements, found once, written as text.
+
+const REQUIRED = [
+  '#scene-status',
+  '#location-name',
+  '#weather-condition',
+  '#temperature-value',
+  '#temperature-unit',
+  '#wind-value',
+  '#uv-index-value',
+  '#sunrise-value',
+  '#sunset-value',
+  '#toggle-time',
+  '#reset-scene',
+] as const;
+
+type RequiredSelector = (typeof REQUIRED)[number];
+
+/** What the card is showing: nothing yet, live data, the built-in record, or nothing after a failure. */
+export type HeroState = 'loading' | 'ready' | 'fallback' | 'error';
+
+export interface HeroTexts {
+  state: HeroState;
+  condition: string;
+  temperature: string;
+  temperatureUnit: string;
+  wind: string;
+  humidity: string;
+  sunrise: string;
+  sunset: string;
+  /** Clear variant only; null leaves the tile alone. */
+  uv: string | null;
+  status: string;
+  /** A plain statement that the values are not live; "" hides it. */
+  notice: string;
+}
+
+export class HeroView {
+  private readonly elements: Record<RequiredSelector, HTMLElement>;
+  private readonly card: HTMLElement | null;
+  private readonly humidity: HTMLElement | null;
+  private readonly notice: HTMLParagraphElement;
+
+  constructor(doc: Document = document) {
+    const found: Partial<Record<RequiredSelector, HTMLElement>> = {};
+    for (const selector of REQUIRED) {
+      const element = doc.querySelector<HTMLElement>(selector);
+      if (!element) throw new Error(`Required element not found: ${selector}`);
+      found[selector] = element;
+    }
+    this.elements = found as Record<RequiredSelector, HTMLElement>;
+    this.card = this.elements['#location-name'].closest<HTMLElement>('.hero-card');
+    // The humidity tile has no id of its own; its label names it.
+    this.humidity = doc.querySelector('[data-i18n="appShell.metric.humidity"]')
+      ?.closest('.metric-card')?.querySelector<HTMLElement>('.metric-value') ?? null;
+    this.notice = doc.createElement('p');
+    this.notice.className = 'hero-data-notice';
+    this.notice.hidden = true;
+    this.elements['#weather-condition'].after(this.notice);
+  }
+
+  get toggleTimeButton(): HTMLElement {
+    return this.elements['#toggle-time'];
+  }
+
+  get resetButton(): HTMLElement {
+    return this.elements['#reset-scene'];
+  }
+
+  get locationTrigger(): HTMLElement {
+    return this.elements['#location-name'];
+  }
+
+  setLocationName(name: string): void {
+    this.elements['#location-name'].textContent = name;
+  }
+
+  write(texts: HeroTexts): void {
+    const el = this.elements;
+    this.card?.setAttribute('data-hero-state', texts.state);
+    el['#weather-condition'].textContent = texts.condition;
+    el['#temperature-value'].textContent = texts.temperature;
+    el['#temperature-unit'].textContent = texts.temperatureUnit;
+    el['#wind-value'].textContent = texts.wind;
+    if (this.humidity) this.humidity.textContent = texts.humidity;
+    el['#sunrise-value'].textContent = texts.sunrise;
+    el['#sunset-value'].textContent = texts.sunset;
+    if (texts.uv !== null) el['#uv-index-value'].textContent = texts.uv;
+    el['#scene-status'].textContent = texts.status;
+    this.notice.textContent = texts.notice;
+    this.notice.hidden = texts.notice === '';
+  }
+
+  dispose(): void {
+    this.notice.remove();
+    this.card?.removeAttribute('data-hero-state');
+  }
+}
