@@ -53,50 +53,90 @@ function paint(width: number, height: number, density: Float32Array, light: Floa
 interface Puff {
   x: number;
   y: number;
-  rx: number;
-  ry: number;
+  r: number;
   weight: number;
 }
 
-/** Heaped masses in a loose row: rounded tops, flattened bases. */
+/** Heaped masses in a loose row: clumps of rounded turrets on flat bases. */
 export function drawStratocumulus(variant: number, width = 2000, height = 750): Raster {
   const seed = `frelka-stratocumulus-0${variant}`;
   const random = createRandom(seed);
   const noise = new GradientNoise(seed);
   const puffs: Puff[] = [];
-  const count = 9 + Math.floor(random() * 5);
-  for (let i = 0; i < count; i += 1) {
-    const t = (i + 0.5) / count;
-    const size = 0.6 + 0.6 * random() * Math.sin(Math.PI * t);
-    puffs.push({
-      x: width * lerp(0.12, 0.88, t) + (random() - 0.5) * width * 0.06,
-      y: height * (0.5 + (random() - 0.5) * 0.12 - 0.08 * size),
-      rx: width * 0.085 * size * (0.8 + 0.4 * random()),
-      ry: height * 0.2 * size * (0.75 + 0.35 * random()),
-      weight: 0.75 + 0.35 * random(),
-    });
+  const clumps = 3 + Math.floor(random() * 2);
+  const bases: { from: number; to: number; y: number }[] = [];
+  let cursor = width * (0.07 + 0.04 * random());
+  const span = width * 0.86;
+  for (let c = 0; c < clumps; c += 1) {
+    const clumpWidth = (span / clumps) * (0.75 + 0.5 * random());
+    const from = cursor;
+    const to = Math.min(width * 0.93, cursor + clumpWidth);
+    const baseY = height * (0.66 + 0.06 * (random() - 0.5));
+    const tall = height * (0.32 + 0.18 * random());
+    bases.push({ from, to, y: baseY });
+    // A row of broad cells along the base, smaller turrets heaped on top.
+    const count = 5 + Math.floor(random() * 3);
+    let cellTop = baseY;
+    for (let i = 0; i < count; i += 1) {
+      const t = (i + 0.2 + 0.6 * random()) / count;
+      const dome = Math.sin(Math.PI * t);
+      const r = (to - from) * (0.15 + 0.06 * random()) * (0.7 + 0.4 * dome);
+      puffs.push({ x: lerp(from, to, t), y: baseY - r * 0.7, r, weight: 0.9 + 0.2 * random() });
+      cellTop = Math.min(cellTop, baseY - r * 1.5);
+    }
+    const turrets = 3 + Math.floor(random() * 4);
+    for (let i = 0; i < turrets; i += 1) {
+      const t = 0.18 + 0.64 * random();
+      const dome = Math.sin(Math.PI * t);
+      const r = (to - from) * (0.08 + 0.07 * random());
+      const rise = Math.min(tall * dome * (0.15 + 0.3 * random()), baseY - cellTop);
+      puffs.push({ x: lerp(from, to, t), y: cellTop + r * 0.6 - rise * 0.5, r, weight: 0.85 + 0.3 * random() });
+    }
+    cursor = to + width * (0.01 + 0.04 * random());
   }
-  const base = height * (0.64 + 0.04 * random());
   const density = new Float32Array(width * height);
   for (let y = 0; y < height; y += 1) {
     for (let x = 0; x < width; x += 1) {
-      const wx = x + 46 * noise.fbm(x / 260, y / 260, 3);
-      const wy = y + 34 * noise.fbm(x / 260 + 9.1, y / 260 + 4.3, 3);
+      const wx = x + 40 * noise.fbm(x / 240, y / 240, 3);
+      const wy = y + 30 * noise.fbm(x / 240 + 9.1, y / 240 + 4.3, 3);
       let sum = 0;
       for (const p of puffs) {
-        const dx = (wx - p.x) / p.rx;
-        const below = wy > p.y ? 1.7 : 1;
-        const dy = ((wy - p.y) / p.ry) * below;
-        sum += p.weight * Math.exp(-(dx * dx + dy * dy) * 1.6);
+        const dx = (wx - p.x) / p.r;
+        const dy = ((wy - p.y) / p.r) * (wy > p.y ? 1.25 : 1);
+        const q = dx * dx + dy * dy;
+        if (q < 9) sum += p.weight * Math.exp(-q * 1.7);
       }
-      const flatBase = smoothstep(base + 30, base - 40, wy + 14 * noise.fbm(x / 90, 7, 2));
-      const billows = noise.billow(x / 150 + 3, y / 120, 5, 0.55);
-      const d = Math.min(1.4, sum) * flatBase * (0.5 + 0.75 * billows);
-      density[y * width + x] = d * border(x, y, width, height, width * 0.06, height * 0.08);
+      // The flat, slightly ragged base under each clump.
+      let flat = 0;
+      for (const b of bases) {
+        const inside = smoothstep(b.from - 60, b.from + 60, wx) * smoothstep(b.to + 60, b.to - 60, wx);
+        flat = Math.max(flat, inside * smoothstep(b.y + 26, b.y - 22, wy + 12 * noise.fbm(x / 70, 7, 2)));
+      }
+      const body = Math.min(1.3, sum) * (0.25 + 0.75 * flat);
+      // Cauliflower edges: billows eat into the outline, the core stays dense.
+      const billows = noise.billow(wx / 125 + 3, wy / 105, 5, 0.52);
+      const d = body + 0.62 * (billows - 0.4) * smoothstep(0.05, 0.7, body);
+      density[y * width + x] = Math.max(0, d) * border(x, y, width, height, width * 0.05, height * 0.07);
     }
   }
-  const light = shadeField(density, width, height, 14, 2.2, 5, 0.085);
-  return paint(width, height, density, light, hex('#ffffff'), hex('#aebbc9'), (d) => smoothstep(0.2, 0.62, d));
+  const light = litField(density, width, height);
+  return paint(width, height, density, light, hex('#ffffff'), hex('#97a6b8'), (d) => smoothstep(0.2, 0.6, d));
+}
+
+/** Self-shadow of a heaped mass: transmittance towards the sun plus the form's turn to it. */
+function litField(density: Float32Array, width: number, height: number): Float32Array {
+  const transmit = shadeField(density, width, height, 22, 3, 8, 0.085);
+  const out = new Float32Array(width * height);
+  for (let y = 0; y < height; y += 1) {
+    for (let x = 0; x < width; x += 1) {
+      const i = y * width + x;
+      const sx = Math.min(width - 1, x + 8);
+      const sy = Math.max(0, y - 14);
+      const turn = clamp01(0.5 + 1.4 * (density[i]! - density[sy * width + sx]!));
+      out[i] = clamp01(0.05 + 0.75 * Math.sqrt(transmit[i]!) + 0.4 * (turn - 0.5) + 0.1);
+    }
+  }
+  return out;
 }
 
 /** A low, flat sheet with soft streaks; the scene squashes it into a band. */
@@ -123,29 +163,66 @@ export function drawStratus(variant: number, width = 2100, height = 730): Raster
   return paint(width, height, density, light, hex('#f7f9fb'), hex('#b9c4cf'), (d) => smoothstep(0.16, 0.72, d) * 0.94);
 }
 
-/** Fibrous high cloud: combed filaments in drifting veils, hooked at the ends. */
+interface Stroke {
+  from: number;
+  to: number;
+  y: number;
+  slope: number;
+  bend: number;
+  halfWidth: number;
+  strength: number;
+}
+
+/** Fibrous high cloud: long combed brush strokes over a faint veil. */
 export function drawCirrus(width = 1600, height = 533): Raster {
+  const random = createRandom('frelka-cirrus-01');
   const noise = new GradientNoise('frelka-cirrus-01');
   const comb = new GradientNoise('frelka-cirrus-01/comb');
+  const strokes: Stroke[] = [];
+  for (let i = 0; i < 6; i += 1) {
+    // Spread along the width, so any slice of the picture holds some cloud.
+    const length = width * (0.34 + 0.26 * random());
+    const middle = width * (0.14 + 0.72 * ((i + 0.25 + 0.5 * random()) / 6));
+    const from = Math.min(width * 0.94 - length, Math.max(width * 0.06, middle - length / 2));
+    strokes.push({
+      from,
+      to: from + length,
+      y: height * ((i % 2 === 0 ? 0.25 : 0.5) + 0.25 * random()),
+      slope: (random() - 0.5) * 0.22,
+      bend: (random() - 0.5) * 0.9,
+      halfWidth: height * (0.05 + 0.07 * random()),
+      strength: 0.55 + 0.45 * random(),
+    });
+  }
   const density = new Float32Array(width * height);
   const light = new Float32Array(width * height);
   for (let y = 0; y < height; y += 1) {
     for (let x = 0; x < width; x += 1) {
-      // Streamlines bend with a slow warp and a gentle upward sweep.
-      const bend = 90 * noise.fbm(x / 620, y / 380, 3);
-      const sweep = ((x - width * 0.5) / width) ** 2 * height * 0.28;
-      const sx = x + bend;
-      const sy = y + sweep + 50 * noise.fbm(x / 480 + 7, y / 300, 3);
-      const fibres = Math.pow(comb.ridged(sx / 380, sy / 16, 4, 0.55), 1.6);
-      const veil = noise.fbm(sx / 520 + 11, sy / 150, 4);
-      const envelope = smoothstep(-0.15, 0.45, veil) * smoothstep(-0.4, 0.4, noise.fbm(x / 300, y / 160 + 20, 3));
-      const d = envelope * (0.2 + 0.95 * fibres);
+      const wy = y + 26 * noise.fbm(x / 340, y / 200, 3);
+      let d = 0;
+      let fibre = 0;
+      for (const k of strokes) {
+        const s = (x - k.from) / (k.to - k.from);
+        if (s < -0.1 || s > 1.1) continue;
+        const length = k.to - k.from;
+        const centre = k.y + k.slope * (x - k.from) + k.bend * length * 0.25 * (s - 0.5) * (s - 0.5);
+        const w = k.halfWidth * (0.55 + 0.45 * Math.sin(Math.PI * clamp01(s))) * (1 + 0.4 * noise.fbm(s * 3, k.y, 2));
+        const t = (wy - centre) / w;
+        if (t * t > 9) continue;
+        const taper = smoothstep(-0.05, 0.3, s) * smoothstep(1.05, 0.6, s);
+        const hairs = Math.pow(comb.ridged(s * length / 260 + k.y, t * 2.4 + s * 1.5, 4, 0.6), 2);
+        const breakup = smoothstep(-0.45, 0.25, noise.fbm(s * length / 180, t * 0.8 + k.from, 3));
+        const strand = Math.exp(-t * t * 1.1) * taper * breakup * k.strength;
+        d = Math.max(d, strand * (0.3 + 0.9 * hairs));
+        fibre = Math.max(fibre, hairs * strand);
+      }
+      const veil = 0.12 * smoothstep(-0.1, 0.5, noise.fbm(x / 420 + 30, y / 160, 4));
       const i = y * width + x;
-      density[i] = d * border(x, y, width, height, width * 0.1, height * 0.14);
-      light[i] = 0.85 + 0.15 * fibres;
+      density[i] = Math.max(d, veil) * border(x, y, width, height, width * 0.08, height * 0.12);
+      light[i] = 0.8 + 0.2 * fibre;
     }
   }
-  return paint(width, height, density, light, hex('#ffffff'), hex('#d3dde8'), (d) => smoothstep(0.08, 0.6, d) * 0.9);
+  return paint(width, height, density, light, hex('#ffffff'), hex('#d3dde8'), (d) => smoothstep(0.04, 0.7, d) * 0.92);
 }
 
 export const CLOUD_SPECS: readonly CloudSpec[] = [

@@ -35,7 +35,8 @@ function chunk(type: string, body: Uint8Array): Buffer {
 
 /**
  * Quantises to 8 bits with a small triangular dither, so long soft gradients
- * do not break into bands.
+ * do not break into bands. The dither fades out at both ends of the range:
+ * clear and solid alpha, black and white stay exactly so.
  */
 export function toRgba8(raster: Raster): Uint8Array {
   const out = new Uint8Array(raster.width * raster.height * 4);
@@ -43,16 +44,11 @@ export function toRgba8(raster: Raster): Uint8Array {
     for (let x = 0; x < raster.width; x += 1) {
       const dither = hash2(x, y, 7) - hash2(x, y, 11);
       const i = (y * raster.width + x) * 4;
-      for (let c = 0; c < 3; c += 1) {
-        const v = Math.round(raster.data[i + c]! * 255 + dither);
-        out[i + c] = v < 0 ? 0 : v > 255 ? 255 : v;
+      for (let c = 0; c < 4; c += 1) {
+        const level = Math.min(255, Math.max(0, raster.data[i + c]! * 255));
+        const room = Math.min(1, level, 255 - level);
+        out[i + c] = Math.min(255, Math.max(0, Math.round(level + dither * room)));
       }
-      // Alpha is dithered only inside its soft ramps: fully clear and fully
-      // solid pixels must stay exactly so.
-      const a = raster.data[i + 3]! * 255;
-      const room = Math.min(1, a, 255 - a);
-      const v = Math.round(a + (room > 0 ? dither * room : 0));
-      out[i + 3] = v < 0 ? 0 : v > 255 ? 255 : v;
     }
   }
   return out;

@@ -24,7 +24,7 @@ interface Job {
 }
 
 const JOBS: readonly Job[] = [
-  { name: 'frelka-horizon-v1', width: HORIZON_WIDTH, height: HORIZON_HEIGHT, draw: drawHorizon, quality: 88, alpha: false },
+  { name: 'frelka-horizon-v1', width: HORIZON_WIDTH, height: HORIZON_HEIGHT, draw: drawHorizon, quality: 94, alpha: false },
   ...CLOUD_SPECS.map((spec) => ({ ...spec, quality: 82, alpha: true })),
 ];
 
