@@ -34,6 +34,9 @@ export class LightingLayer implements SceneLayer {
   readonly id = 'lighting';
   private element: HTMLDivElement | null = null;
   private lastBackground = '';
+  private transition = '';
+  private settled = false;
+  private settleFrame: number | null = null;
 
   initialize(container: HTMLElement): void {
     if (this.element) return;
@@ -61,17 +64,39 @@ export class LightingLayer implements SceneLayer {
       this.lastBackground = shading.background;
     }
     element.style.opacity = fixed(shading.opacity, 3);
+    if (!this.settled && this.settleFrame === null) this.settleAfterFirstPaint(element);
+  }
+
+  /**
+   * The first shade is drawn as it is, not eased in from an unshaded scene:
+   * a fade at start-up would run exactly while the frame-rate probe measures.
+   */
+  private settleAfterFirstPaint(element: HTMLElement): void {
+    if (typeof requestAnimationFrame !== 'function') {
+      this.settled = true;
+      element.style.transition = this.transition;
+      return;
+    }
+    this.settleFrame = requestAnimationFrame(() => {
+      this.settleFrame = requestAnimationFrame(() => {
+        this.settleFrame = null;
+        this.settled = true;
+        if (this.element === element) element.style.transition = this.transition;
+      });
+    });
   }
 
   resize(): void {}
 
   setPerformanceLevel(level: PerformanceLevel): void {
-    if (!this.element) return;
-    this.element.style.transition =
-      level === 'low' ? 'none' : 'opacity 700ms ease-in-out, background-image 1100ms ease-in-out';
+    this.transition = level === 'low' ? 'none' : 'opacity 700ms ease-in-out, background-image 1100ms ease-in-out';
+    if (this.element && this.settled) this.element.style.transition = this.transition;
   }
 
   dispose(): void {
+    if (this.settleFrame !== null && typeof cancelAnimationFrame === 'function') cancelAnimationFrame(this.settleFrame);
+    this.settleFrame = null;
+    this.settled = false;
     this.element?.remove();
     this.element = null;
     this.lastBackground = '';

@@ -16,6 +16,19 @@ export interface ArtworkManagerOptions {
   frames?: FrameScheduler;
   now?: () => number;
   prefersReducedMotion?: () => boolean;
+  /** Rate below which motion is disabled; benchmarks lower it to watch the animated scene. */
+  minimumMotionFps?: number;
+}
+
+/**
+ * The drift moves the artwork by well under a pixel a second. Writing the
+ * shift only when it has moved a quarter pixel keeps the look and spares the
+ * compositor a full-scene redraw (filter and blend modes) on almost every frame.
+ */
+const SHIFT_STEP_PIXELS = 0.25;
+
+function quantize(value: number, step: number): number {
+  return step > 0 ? Math.round(value / step) * step : value;
 }
 
 const browserFrames: FrameScheduler = {
@@ -41,6 +54,7 @@ export class ArtworkManager {
   private readonly now: () => number;
   private readonly prefersReducedMotion: () => boolean;
   private readonly probe = new MotionProbe();
+  private readonly minimumMotionFps: number;
   private activeScene: ArtworkScene;
   private host: HTMLElement | null = null;
   private resizeObserver: ResizeObserver | null = null;
@@ -52,12 +66,16 @@ export class ArtworkManager {
   private shiftX = '';
   private shiftY = '';
   private measured = '';
+  /** Shift steps in percent of the artwork, a quarter pixel each (0 until measured). */
+  private stepX = 0;
+  private stepY = 0;
 
   constructor(options: ArtworkManagerOptions = {}) {
     this.registry = options.registry ?? createArtworkSceneRegistry();
     this.frames = options.frames ?? browserFrames;
     this.now = options.now ?? (() => performance.now());
     this.prefersReducedMotion = options.prefersReducedMotion ?? mediaPrefersReducedMotion;
+    this.minimumMotionFps = options.minimumMotionFps ?? MINIMUM_MOTION_FPS;
     this.activeScene = this.registry.getDefault();
 
     this.root = document.createElement('div');
@@ -154,6 +172,9 @@ export class ArtworkManager {
     const source = this.root.clientWidth > 0 || this.root.clientHeight > 0 ? this.root : this.host;
     const width = source?.clientWidth ?? 0;
     const height = source?.clientHeight ?? 0;
+    // The artwork bleeds 2 % on each side, so it is 1.04 times the root.
+    this.stepX = width > 0 ? (SHIFT_STEP_PIXELS / (width * 1.04)) * 100 : 0;
+    this.stepY = height > 0 ? (SHIFT_STEP_PIXELS / (height * 1.04)) * 100 : 0;
     const profile = viewportProfileOf(width, height, this.activeScene.defaultViewport);
     if (this.root.getAttribute('data-viewport-profile') !== profile) {
       this.root.setAttribute('data-viewport-profile', profile);
@@ -170,7 +191,7 @@ export class ArtworkManager {
         this.measured = text;
         this.root.setAttribute('data-measured-motion-fps', text);
       }
-      if (rate < MINIMUM_MOTION_FPS) {
+      if (rate < this.minimumMotionFps) {
         this.disableMotion();
         return;
       }
@@ -178,7 +199,10 @@ export class ArtworkManager {
     const seconds = (timestamp - this.startTime) / 1000;
     const driftX = Math.sin(0.08 * seconds) * 0.35;
     const driftY = Math.cos(0.06 * seconds) * 0.2;
-    this.writeShift(`${fixed(this.pointerX * 0.7 + driftX, 3)}%`, `${fixed(this.pointerY * 0.45 + driftY, 3)}%`);
+    this.writeShift(
+      `${fixed(quantize(this.pointerX * 0.7 + driftX, this.stepX), 3)}%`,
+      `${fixed(quantize(this.pointerY * 0.45 + driftY, this.stepY), 3)}%`,
+    );
     this.frameHandle = this.frames.request(this.onFrame);
   };
 
