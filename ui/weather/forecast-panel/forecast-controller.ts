@@ -74,6 +74,8 @@ export class ForecastController {
     if (!target || this.started) return;
     this.started = true;
     (target.querySelector('.scene-content') ?? target).append(this.panel.element);
+    // The language may have changed between building the panel and starting it.
+    this.panel.refresh();
     this.observer = new MutationObserver(() => this.check());
     this.observer.observe(target, { attributes: true, attributeFilter: OBSERVED_ATTRIBUTES });
     window.addEventListener(LANGUAGE_CHANGE_EVENT, this.onTextsChange);
