@@ -1,0 +1,84 @@
+// The current-conditions card and the forecast panel in the real program
+// window under Xvfb: the weather arrives through the native commands from the
+// fixture service over https.
+import { mkdirSync, writeFileSync } from 'node:fs';
+import { resolve } from 'node:path';
+import { afterAll, beforeAll, describe, expect, inject, it } from 'vitest';
+import { FixtureClient } from '../../fixtures/client';
+import { ProgramSandbox } from '../support/program';
+import { WebDriverSession } from '../support/webdriver';
+
+const ARTIFACTS_DIR = resolve(process.cwd(), 'build/test-artifacts');
+
+/** The driver's screenshot of the window, saved as a PNG (the session helper does not wrap this command). */
+async function saveScreenshot(session: WebDriverSession, name: string): Promise<void> {
+  const { base, id } = session as unknown as { base: string; id: string };
+  const response = await fetch(`${base}/session/${id}/screenshot`);
+  const payload = (await response.json()) as { value: string };
+  mkdirSync(ARTIFACTS_DIR, { recursive: true });
+  writeFileSync(resolve(ARTIFACTS_DIR, name), Buffer.from(payload.value, 'base64'));
+}
+
+const readScene = `return Object.assign({}, document.getElementById('scene').dataset)`;
+const readText = `return document.querySelector(arguments[0]) ? document.querySelector(arguments[0]).textContent : null`;
+
+describe('the current conditions in the program window', () => {
+  const fixture = new FixtureClient(inject('fixtureHttpOrigin'));
+  let sandbox: ProgramSandbox;
+  let session: WebDriverSession;
+
+  beforeAll(async () => {
+    await fixture.reset();
+    sandbox = ProgramSandbox.create();
+    session = await WebDriverSession.start({ binary: sandbox.launcherScript() });
+    await session.waitFor("document.readyState === 'complete'");
+  });
+
+  afterAll(async () => {
+    await session?.end();
+    sandbox?.dispose();
+  });
+
+  const text = (selector: string): Promise<string | null> => session.execute<string | null>(readText, selector);
+
+  it('shows the fixture\'s Reykjavík weather fetched through the native command', async () => {
+    await session.waitFor(`document.getElementById('scene').dataset.providerStatus === 'ready'`, 30_000);
+    const scene = await session.execute<Record<string, string>>(readScene);
+    expect(scene).toMatchObject({ providerId: 'imo-auto', providerFallback: 'false', providerLocationId: 'reykjavik' });
+    expect(await session.execute('return window.__FRELKA_NATIVE_SHELL__')).toBe(true);
+    expect(await text('#location-name')).toBe('Reykjavík');
+    expect(await text('#temperature-value')).toBe(String(Math.round(Number(scene.weatherTemperature))).replace(/^-0$/, '0'));
+    expect(await text('#scene-status')).toMatch(/ · Reykjavík · /);
+
+    // The station forecast came to the native side over https, not through any proxy.
+    const xml = await fixture.requests('imo-xml');
+    expect(xml.length).toBeGreaterThan(0);
+    expect(xml.every((request) => request.scheme === 'https')).toBe(true);
+    expect(xml.some((request) => request.query.includes('1477'))).toBe(true);
+
+    await session.waitFor(`document.getElementById('forecast-panel') && document.getElementById('forecast-panel').dataset.status === 'ready'`, 30_000);
+    expect(await session.execute('return document.querySelectorAll(".forecast-hour-card").length')).toBe(12);
+    expect(await text('.forecast-provider-detail')).toMatch(/^IMO svaraði á \d+ ms · stöð Reykjavíkurflugvöllur \(1477\)$/);
+    await saveScreenshot(session, 'window-hero-is.png');
+  });
+
+  it('switches to Akureyri through the picker, then reads in English', async () => {
+    await session.click(await session.findElement('#location-name'));
+    await session.execute(`
+      const input = document.querySelector('.production-location-search');
+      input.value = 'Akureyri';
+      input.dispatchEvent(new Event('input', { bubbles: true }));`);
+    await session.click(await session.findElement('.production-location-result'));
+    await session.waitFor(`document.getElementById('scene').dataset.providerLocationId === 'akureyri'
+      && document.getElementById('scene').dataset.providerStatus === 'ready'`, 30_000);
+    await session.waitFor(`document.getElementById('forecast-panel').dataset.locationName === 'Akureyri'
+      && document.getElementById('forecast-panel').dataset.status === 'ready'`, 30_000);
+    expect(await text('#location-name')).toBe('Akureyri');
+
+    await session.click(await session.findElement('.language-selector__button[data-language="en"]'));
+    await session.waitFor(`document.documentElement.lang === 'en'`);
+    expect(await text('#forecast-title')).toBe('Weather forecast');
+    expect(await text('#scene-status')).toMatch(/ · Akureyri · (Low|Balanced|High)$/);
+    await saveScreenshot(session, 'window-hero-en.png');
+  });
+});
