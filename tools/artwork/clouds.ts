@@ -63,16 +63,18 @@ export function drawStratocumulus(variant: number, width = 2000, height = 750): 
   const random = createRandom(seed);
   const noise = new GradientNoise(seed);
   const puffs: Puff[] = [];
-  const clumps = 3 + Math.floor(random() * 2);
+  const clumps = 2 + Math.floor(random() * 2);
   const bases: { from: number; to: number; y: number }[] = [];
   let cursor = width * (0.07 + 0.04 * random());
   const span = width * 0.86;
   for (let c = 0; c < clumps; c += 1) {
-    const clumpWidth = (span / clumps) * (0.75 + 0.5 * random());
+    // One mass leads, the others trail it and nearly touch.
+    const share = c === 0 ? 1.35 : 0.8;
+    const clumpWidth = (span / clumps) * share * (0.85 + 0.3 * random());
     const from = cursor;
     const to = Math.min(width * 0.93, cursor + clumpWidth);
-    const baseY = height * (0.66 + 0.06 * (random() - 0.5));
-    const tall = height * (0.32 + 0.18 * random());
+    const baseY = height * (0.68 + 0.08 * (random() - 0.5));
+    const tall = height * (c === 0 ? 0.3 + 0.1 * random() : 0.18 + 0.12 * random());
     bases.push({ from, to, y: baseY });
     // A row of broad cells along the base, smaller turrets heaped on top.
     const count = 5 + Math.floor(random() * 3);
@@ -80,7 +82,7 @@ export function drawStratocumulus(variant: number, width = 2000, height = 750): 
     for (let i = 0; i < count; i += 1) {
       const t = (i + 0.2 + 0.6 * random()) / count;
       const dome = Math.sin(Math.PI * t);
-      const r = (to - from) * (0.15 + 0.06 * random()) * (0.7 + 0.4 * dome);
+      const r = Math.min(height * 0.2, (to - from) * (0.15 + 0.06 * random()) * (0.7 + 0.4 * dome));
       puffs.push({ x: lerp(from, to, t), y: baseY - r * 0.7, r, weight: 0.9 + 0.2 * random() });
       cellTop = Math.min(cellTop, baseY - r * 1.5);
     }
@@ -88,11 +90,11 @@ export function drawStratocumulus(variant: number, width = 2000, height = 750): 
     for (let i = 0; i < turrets; i += 1) {
       const t = 0.18 + 0.64 * random();
       const dome = Math.sin(Math.PI * t);
-      const r = (to - from) * (0.08 + 0.07 * random());
+      const r = Math.min(height * 0.14, (to - from) * (0.08 + 0.07 * random()));
       const rise = Math.min(tall * dome * (0.15 + 0.3 * random()), baseY - cellTop);
       puffs.push({ x: lerp(from, to, t), y: cellTop + r * 0.6 - rise * 0.5, r, weight: 0.85 + 0.3 * random() });
     }
-    cursor = to + width * (0.01 + 0.04 * random());
+    cursor = to - width * (0.02 + 0.03 * random());
   }
   const density = new Float32Array(width * height);
   for (let y = 0; y < height; y += 1) {
@@ -110,7 +112,9 @@ export function drawStratocumulus(variant: number, width = 2000, height = 750): 
       let flat = 0;
       for (const b of bases) {
         const inside = smoothstep(b.from - 60, b.from + 60, wx) * smoothstep(b.to + 60, b.to - 60, wx);
-        flat = Math.max(flat, inside * smoothstep(b.y + 26, b.y - 22, wy + 12 * noise.fbm(x / 70, 7, 2)));
+        // A soft union: a plain max would crease where two bases meet.
+        const f = inside * smoothstep(b.y + 26, b.y - 22, wy + 12 * noise.fbm(x / 70, 7, 2));
+        flat = 1 - (1 - flat) * (1 - f);
       }
       const body = Math.min(1.3, sum) * (0.25 + 0.75 * flat);
       // Cauliflower edges: billows eat into the outline, the core stays dense.

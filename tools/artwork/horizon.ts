@@ -79,13 +79,13 @@ export function drawHorizon(): Raster {
   paintRidge(canvas, {
     seed: 'frelka-horizon-v1/ice-cap',
     crest: column(W, (x) => {
-      const d = (x - 0.3 * W) / (0.36 * W);
+      const d = (x - 0.3 * W) / (0.36 * W) + 0.08 * shape.fbm(x / 260, 6.6, 2);
       const dome = d * d < 1 ? Math.pow(1 - d * d, 1.6) : 0;
-      return 0.54 * H - 92 * dome - 2.5 * shape.fbm(x / 80, 3.1, 3);
+      return 0.54 * H - 88 * dome - dome * (6 * shape.fbm(x / 140, 3.1, 3) + 2 * shape.fbm(x / 30, 4.4, 2));
     }),
     palette: palette('#eef3f7', '#b3c4d4', '#e6edf2', '#e6edf2', '#f5f8fa', '#bccbd9'),
-    haze: 0.3, mist: 0.7, mistTop: 0.47 * H, mistBottom: 0.55 * H,
-    snowLine: 0, snowReach: 0, relief: 0.2, reliefScale: 0.5, moss: 0, strata: 0, softness: 2, bottom: horizonY + 8,
+    haze: 0.4, mist: 0.7, mistTop: 0.46 * H, mistBottom: 0.55 * H,
+    snowLine: 0, snowReach: 0, relief: 0.2, reliefScale: 0.5, moss: 0, strata: 0, softness: 3, bottom: horizonY + 8,
   }, haze);
 
   // Far range: low and blue, with the great snow-capped cone on the right.
@@ -98,7 +98,7 @@ export function drawHorizon(): Raster {
     }),
     palette: palette('#5b7189', '#3b5069', '#687a8c', '#5f737b', '#f3f6f9', '#a9bdd1'),
     haze: 0.4, mist: 0.78, mistTop: 0.48 * H, mistBottom: 0.59 * H,
-    snowLine: 0.47 * H, snowReach: 34, relief: 0.55, reliefScale: 1.1, moss: 0, strata: 0, softness: 1.8, bottom: horizonY + 8,
+    snowLine: 0.47 * H, snowReach: 64, relief: 0.55, reliefScale: 1.1, moss: 0, strata: 0, softness: 1.8, bottom: horizonY + 8,
   }, haze);
 
   // Middle range: darker ridges in front of the far ones, a little snow on
@@ -120,15 +120,15 @@ export function drawHorizon(): Raster {
   paintRidge(canvas, {
     seed: 'frelka-horizon-v1/near-range',
     crest: column(W, (x) => {
-      const table = 170 * tableMountain(x, -0.08 * W, 0.16 * W, 0.075 * W) + 4 * shape.fbm(x / 25, 31.9, 3);
-      const hills = (58 * Math.pow(shape.ridged(x / 160 + 71, 4.1, 4, 0.5), 1.3) + 6 * shape.fbm(x / 38, 2.9, 2))
+      const table = 170 * tableMountain(x, -0.08 * W, 0.16 * W, 0.075 * W) + 4 * shape.fbm(x / 25, 31.9, 3) + 7 * shape.fbm(x / 110, 12.3, 2);
+      const hills = (30 + 34 * shape.fbm(x / 230 + 71, 4.1, 4) + 6 * shape.fbm(x / 38, 2.9, 2))
         * smoothstep(0.52 * W, 0.72 * W, x);
       const knoll = 14 * Math.exp(-(((x - 0.34 * W) / (0.05 * W)) ** 2));
       return 0.648 * H - Math.max(table, hills, knoll);
     }),
     palette: palette('#3e4244', '#20262b', '#4d4c47', '#5a6540', '#f3f6f8', '#a0b3c7'),
     haze: 0.1, mist: 0.6, mistTop: 0.56 * H, mistBottom: 0.655 * H,
-    snowLine: 0.5 * H, snowReach: 36, relief: 1, reliefScale: 2.2, moss: 0.55, strata: 0.9, softness: 1, bottom: horizonY + 10,
+    snowLine: 0.497 * H, snowReach: 22, relief: 0.9, reliefScale: 1.8, moss: 0.55, strata: 0.5, softness: 1, bottom: horizonY + 10,
   }, haze);
 
   drawLowland(canvas, horizonY);

@@ -112,7 +112,7 @@ export function paintRidge(canvas: Raster, layer: RidgeLayer, hazeColor: (y: num
       const mossAmount = layer.moss * smoothstep(25, 170, depth + 70 * detail.fbm(x * (6 / width), depth * (3 / height) + 9, 3));
       rock = mixRgb(rock, p.moss, clamp01(mossAmount));
       if (layer.strata > 0) {
-        const t = (y + 6 * detail.fbm(x * (10 / width), 2.1, 2)) / 11;
+        const t = (y + 6 * detail.fbm(x * (10 / width), 2.1, 2)) / 17;
         const tri = Math.abs(t - Math.floor(t) - 0.5) * 2;
         const band = smoothstep(0.55, 1, tri) * layer.strata * (1 - smoothstep(20, 90, depth));
         rock = mixRgb(rock, p.rockShade, band * 0.55);
