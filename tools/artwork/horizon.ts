@@ -36,7 +36,7 @@ function column(width: number, f: (x: number) => number): Float64Array {
 /** A mountain mass with a flat top and concave scree aprons. */
 function tableMountain(x: number, left: number, right: number, apron: number): number {
   const d = x < left ? left - x : x > right ? x - right : 0;
-  return Math.exp(-Math.pow(d / apron, 1.25));
+  return Math.exp(-Math.pow(d / apron, 1.05));
 }
 
 /** A volcano cone with a rounded glacier summit. */
@@ -120,7 +120,10 @@ export function drawHorizon(): Raster {
   paintRidge(canvas, {
     seed: 'frelka-horizon-v1/near-range',
     crest: column(W, (x) => {
-      const table = 170 * tableMountain(x, -0.08 * W, 0.16 * W, 0.075 * W) + 4 * shape.fbm(x / 25, 31.9, 3) + 7 * shape.fbm(x / 110, 12.3, 2);
+      const mass = tableMountain(x, -0.08 * W, 0.16 * W, 0.075 * W);
+      // Buttresses and scree cones break the line of the apron.
+      const apron = 16 * shape.fbm(x / 55, 27.1, 3) * mass * (1 - mass) * 4;
+      const table = 170 * mass + apron + 4 * shape.fbm(x / 25, 31.9, 3) + 7 * shape.fbm(x / 110, 12.3, 2);
       const hills = (30 + 34 * shape.fbm(x / 230 + 71, 4.1, 4) + 6 * shape.fbm(x / 38, 2.9, 2))
         * smoothstep(0.52 * W, 0.72 * W, x);
       const knoll = 14 * Math.exp(-(((x - 0.34 * W) / (0.05 * W)) ** 2));
