@@ -2,7 +2,7 @@ import { readFileSync, readdirSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { describe, expect, it } from 'vitest';
-import { CLOUD_SPECS, drawCirrus, drawStratocumulus, drawStratus } from './clouds';
+import { CLOUD_ARTWORK, drawCirrus, drawStratocumulus, drawStratus } from './clouds';
 import { readWebpInfo, toRgba8 } from './encode';
 import { HORIZON_HEIGHT, HORIZON_WIDTH } from './horizon';
 import { GradientNoise, createRandom, hashString } from './noise';
@@ -97,7 +97,7 @@ describe('quantising', () => {
 describe('committed artwork', () => {
   const expected = [
     { name: 'frelka-horizon-v1', width: HORIZON_WIDTH, height: HORIZON_HEIGHT, alpha: false },
-    ...CLOUD_SPECS.map((s) => ({ name: s.name, width: s.width, height: s.height, alpha: true })),
+    ...CLOUD_ARTWORK.map((c) => ({ name: c.name, width: c.width, height: c.height, alpha: true })),
   ];
 
   it.each(expected)('$name.webp is $width x $height, alpha $alpha', ({ name, width, height, alpha }) => {
@@ -106,7 +106,7 @@ describe('committed artwork', () => {
 
   it('has the sizes the scene expects and stays well under its budget', () => {
     expect([HORIZON_WIDTH, HORIZON_HEIGHT]).toEqual([1536, 1024]);
-    expect(CLOUD_SPECS.map((s) => s.name)).toEqual([
+    expect(CLOUD_ARTWORK.map((c) => c.name)).toEqual([
       'cirrus-01', 'stratocumulus-01', 'stratocumulus-02', 'stratocumulus-03', 'stratus-01', 'stratus-02', 'stratus-03',
     ]);
     const total = readdirSync(assets)

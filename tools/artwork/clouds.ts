@@ -4,7 +4,7 @@
 import { GradientNoise, createRandom } from './noise';
 import { Raster, clamp01, hex, lerp, mixRgb, smoothstep, type Rgb } from './raster';
 
-export interface CloudSpec {
+export interface CloudArtwork {
   name: string;
   width: number;
   height: number;
@@ -229,7 +229,7 @@ export function drawCirrus(width = 1600, height = 533): Raster {
   return paint(width, height, density, light, hex('#ffffff'), hex('#d3dde8'), (d) => smoothstep(0.04, 0.7, d) * 0.92);
 }
 
-export const CLOUD_SPECS: readonly CloudSpec[] = [
+export const CLOUD_ARTWORK: readonly CloudArtwork[] = [
   { name: 'cirrus-01', width: 1600, height: 533, draw: () => drawCirrus() },
   ...[1, 2, 3].map((v) => ({ name: `stratocumulus-0${v}`, width: 2000, height: 750, draw: () => drawStratocumulus(v) })),
   ...[1, 2, 3].map((v) => ({ name: `stratus-0${v}`, width: 2100, height: 730, draw: () => drawStratus(v) })),

@@ -5,7 +5,7 @@
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { CLOUD_SPECS } from './clouds';
+import { CLOUD_ARTWORK } from './clouds';
 import { encodePng, encodeWebp, readWebpInfo } from './encode';
 import { HORIZON_HEIGHT, HORIZON_WIDTH, drawHorizon } from './horizon';
 import { DAY, NIGHT, fieldPlacements, over, scene } from './preview';
@@ -25,7 +25,7 @@ interface Job {
 
 const JOBS: readonly Job[] = [
   { name: 'frelka-horizon-v1', width: HORIZON_WIDTH, height: HORIZON_HEIGHT, draw: drawHorizon, quality: 94, alpha: false },
-  ...CLOUD_SPECS.map((spec) => ({ ...spec, quality: 82, alpha: true })),
+  ...CLOUD_ARTWORK.map((cloud) => ({ ...cloud, quality: 82, alpha: true })),
 ];
 
 function main(argv: readonly string[]): void {
