@@ -62,7 +62,7 @@ function main(argv: readonly string[]): void {
   const mid = [1, 2, 3].map((v) => drawn.get(`stratocumulus-0${v}`));
   const low = [1, 2, 3].map((v) => drawn.get(`stratus-0${v}`));
   if (previewDir && backdrop && cirrus && mid.every(Boolean) && low.every(Boolean)) {
-    const placements = fieldPlacements(cirrus, mid as Raster[], low as Raster[], 0.8, 1.6);
+    const placements = fieldPlacements(cirrus, mid as Raster[], low as Raster[], 0.8);
     writeFileSync(join(previewDir, 'scene-day.png'), encodePng(scene(backdrop, placements, DAY), true));
     writeFileSync(join(previewDir, 'scene-night.png'), encodePng(scene(backdrop, placements, NIGHT), true));
   }

@@ -81,9 +81,8 @@ export function scene(backdrop: Raster, clouds: readonly Placement[], grade: Gra
 }
 
 /** Cloud placements as the scene lays them out for a given cover. */
-export function fieldPlacements(cirrus: Raster, stratocumulus: readonly Raster[], stratus: readonly Raster[], cover: number, aspect: number): Placement[] {
+export function fieldPlacements(cirrus: Raster, stratocumulus: readonly Raster[], stratus: readonly Raster[], cover: number): Placement[] {
   const out: Placement[] = [];
-  const vw = 1; // widths are fractions of the scene width
   const rootOpacity = 0.5 + 0.5 * cover;
   const cirrusRandom = createRandom('frelka-cirrus-field-v1');
   const cirrusCount = cover <= 0.04 ? 0 : Math.min(6, Math.max(1, Math.ceil(cover * 6)));
@@ -91,7 +90,7 @@ export function fieldPlacements(cirrus: Raster, stratocumulus: readonly Raster[]
     const u = (a: number, b: number): number => a + (b - a) * cirrusRandom();
     const top = u(-7, 22), left = u(-18, 68), width = u(54, 82), opacity = u(0.2, 0.3);
     u(0, 1); u(0, 1);
-    if (i < cirrusCount) out.push({ cloud: cirrus, left: left / 100, top: -0.1 + 0.48 * (top / 100), width: (width / 100) * vw, opacity: (opacity + 0.34 * cover) * rootOpacity });
+    if (i < cirrusCount) out.push({ cloud: cirrus, left: left / 100, top: -0.1 + 0.48 * (top / 100), width: width / 100, opacity: (opacity + 0.34 * cover) * rootOpacity });
   }
   const midRandom = createRandom('frelka-stratocumulus-field-v1');
   const midCount = cover <= 0.04 ? 0 : Math.min(3, Math.max(1, Math.ceil(cover * 3)));
@@ -109,6 +108,5 @@ export function fieldPlacements(cirrus: Raster, stratocumulus: readonly Raster[]
     const top = u(-5, 1), left = u(-7, -2), width = u(102, 110), opacity = u(0.34, 0.42);
     if (i < lowCount) out.push({ cloud: stratus[i % 3]!, left: left / 100, top: 0.255 + 0.42 * (top / 100) - 0.02, width: width / 100, opacity: (opacity + 0.12 * cover) * layerOpacity[i]! * rootOpacity, squash: 0.22 });
   }
-  void aspect;
   return out;
 }
