@@ -1,5 +1,7 @@
 #include "asset_scheme.h"
 
+#include <libsoup/soup.h>
+
 #include <string>
 
 namespace frelka {
@@ -26,6 +28,10 @@ void on_asset_request(WebKitURISchemeRequest* request, gpointer data) {
   g_object_unref(stream);
   const std::string mime(asset->mime_type);
   webkit_uri_scheme_response_set_content_type(response, mime.c_str());
+  // The same type as a header, so the document's own fetches see it too.
+  SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+  soup_message_headers_append(headers, "Content-Type", mime.c_str());
+  webkit_uri_scheme_response_set_http_headers(response, headers);  // takes ownership
   webkit_uri_scheme_response_set_status(response, 200, "OK");
   webkit_uri_scheme_request_finish_with_response(request, response);
   g_object_unref(response);

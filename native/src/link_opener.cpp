@@ -3,12 +3,33 @@
 #include <gtk/gtk.h>
 
 #include <iostream>
+#include <string>
+#include <string_view>
 
+#include "asset_scheme.h"
 #include "link_policy.h"
 
 namespace frelka {
 
 namespace {
+
+constexpr const char* kHandlerName = "frelkaOpen";
+
+// The document's click handler: it sees the click's own modifier keys, which
+// also covers clicks a script or a driver synthesises.
+constexpr const char* kClickScript = R"JS((() => {
+  const opener = window.webkit.messageHandlers.frelkaOpen;
+  const external = /^(https?|mailto|tel):/i;
+  window.addEventListener('click', (event) => {
+    if (event.defaultPrevented || event.button !== 0) return;
+    const anchor = event.target instanceof Element ? event.target.closest('a') : null;
+    if (!(anchor instanceof HTMLAnchorElement) || !anchor.href) return;
+    if (anchor.target !== '_blank' && !event.ctrlKey && !event.shiftKey) return;
+    if (!external.test(anchor.href)) return;
+    event.preventDefault();
+    opener.postMessage(anchor.href);
+  });
+})();)JS";
 
 void on_launched(GObject*, GAsyncResult* result, gpointer data) {
   g_autofree char* uri = static_cast<char*>(data);
@@ -26,6 +47,25 @@ void open_with_desktop(WebKitWebView* view, const char* uri) {
   g_object_unref(launch);
 }
 
+gboolean on_open_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
+                         gpointer view) {
+  g_autofree char* uri = jsc_value_is_string(value) ? jsc_value_to_string(value) : nullptr;
+  const char* current = webkit_web_view_get_uri(WEBKIT_WEB_VIEW(view));
+  // Only the application's own document may ask, and only for the listed schemes.
+  if (uri == nullptr || current == nullptr || !std::string_view(current).starts_with(std::string(kAppOrigin) + "/") ||
+      !opens_externally(uri)) {
+    webkit_script_message_reply_return_error_message(reply, "link not opened");
+    return TRUE;
+  }
+  open_with_desktop(WEBKIT_WEB_VIEW(view), uri);
+  JSCValue* done = jsc_value_new_boolean(jsc_value_get_context(value), TRUE);
+  webkit_script_message_reply_return_value(reply, done);
+  g_object_unref(done);
+  return TRUE;
+}
+
+// The backstop for pages without the click handler, and the one place that
+// refuses second windows.
 gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
                           gpointer) {
   if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
@@ -55,8 +95,17 @@ gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision, W
 
 }  // namespace
 
-void install_link_opener(WebKitWebView* view) {
+void install_link_opener(WebKitWebView* view, WebKitUserContentManager* content) {
   g_signal_connect(view, "decide-policy", G_CALLBACK(on_decide_policy), nullptr);
+  g_signal_connect(content, (std::string("script-message-with-reply-received::") + kHandlerName).c_str(),
+                   G_CALLBACK(on_open_message), view);
+  webkit_user_content_manager_register_script_message_handler_with_reply(content, kHandlerName, nullptr);
+  const std::string origin_pattern = std::string(kAppOrigin) + "/*";
+  const char* allow[] = {origin_pattern.c_str(), nullptr};
+  WebKitUserScript* script = webkit_user_script_new(kClickScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
+  webkit_user_content_manager_add_script(content, script);
+  webkit_user_script_unref(script);
 }
 
 }  // namespace frelka

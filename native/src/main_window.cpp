@@ -54,7 +54,7 @@ bool open_main_window(const AppContext& context, GError** error) {
                                             automated, nullptr));
   g_object_unref(content);
   install_invoke_bridge(view, content, context.commands);
-  install_link_opener(view);
+  install_link_opener(view, content);
   if (automated) attach_automation(web_context, view);
 
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);

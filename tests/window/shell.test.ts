@@ -1,0 +1,205 @@
+// The real program under Xvfb, its commands pointed at the fixture service,
+// driven through WebKitWebDriver.
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { afterAll, beforeAll, describe, expect, inject, it } from 'vitest';
+import { FixtureClient } from '../../fixtures/client';
+import { childProcesses, distDir, ProgramSandbox, processEnvironment, type UrlHandlerStub } from '../support/program';
+import { WebDriverSession } from '../support/webdriver';
+
+interface Settled {
+  ok: boolean;
+  value?: unknown;
+  keys?: string[];
+  message?: string;
+  isError?: boolean;
+}
+
+// Calls the bridge in the page and reports how its promise settled (the
+// driver does not keep member order, so the page reports it).
+const invokeScript = `
+  const [command, args, done] = arguments;
+  window.__FRELKA_INVOKE__(command, args).then(
+    (value) => done({ ok: true, value, keys: Object.keys(value) }),
+    (error) => done({ ok: false, message: error.message, isError: error instanceof Error }));`;
+
+interface ImoHttpResponse {
+  status: number;
+  content_type: string | null;
+  body: string;
+}
+
+describe('the program window', () => {
+  const fixture = new FixtureClient(inject('fixtureHttpOrigin'));
+  let sandbox: ProgramSandbox;
+  let urls: UrlHandlerStub;
+  let session: WebDriverSession;
+
+  const invoke = (command: string, args?: unknown): Promise<Settled> =>
+    session.executeAsync<Settled>(invokeScript, command, args);
+
+  beforeAll(async () => {
+    await fixture.reset();
+    sandbox = ProgramSandbox.create();
+    urls = sandbox.stubUrlHandler();
+    session = await WebDriverSession.start({ binary: sandbox.launcherScript() });
+    await session.waitFor("document.readyState === 'complete'");
+  });
+
+  afterAll(async () => {
+    await session?.end();
+    sandbox?.dispose();
+  });
+
+  it('shows the embedded document, served from the table', async () => {
+    expect(await session.url()).toBe('frelka://localhost/index.html');
+    const page = await session.executeAsync<Record<string, unknown>>(`
+      const done = arguments[0];
+      const probe = async (path) => {
+        const response = await fetch(path);
+        return { type: response.headers.get('content-type'), text: await response.text() };
+      };
+      const script = document.querySelector('script[type="module"][src]');
+      Promise.all([probe('/index.html'), probe('/'), probe('/assets/missing-00000000.js'),
+                   script ? probe(script.getAttribute('src')) : null])
+        .then(([index, root, missing, module]) => done({ index, root, missing, module,
+          shell: window.__FRELKA_NATIVE_SHELL__, moduleSrc: script && script.getAttribute('src') }),
+          (error) => done({ error: String(error) }));`);
+    const document = readFileSync(join(distDir(), 'index.html'), 'utf8');
+    expect(page.shell).toBe(true);
+    expect(page.index).toEqual({ type: 'text/html', text: document });
+    expect(page.root).toEqual({ type: 'text/html', text: document });
+    // A path not in the table answers the document, with an HTML type.
+    expect(page.missing).toEqual({ type: 'text/html', text: document });
+    if (page.moduleSrc) {
+      const source = readFileSync(join(distDir(), String(page.moduleSrc)), 'utf8');
+      expect(page.module).toEqual({ type: 'text/javascript', text: source });
+    }
+  });
+
+  it('answers a command with the fixture service\'s response', async () => {
+    await fixture.clearRequests();
+    const query = 'op_w=xml&type=forec&lang=is&view=xml&ids=1';
+    const settled = await invoke('fetch_imo_xml', { query });
+    expect(settled.ok, settled.message).toBe(true);
+    const response = settled.value as ImoHttpResponse;
+    expect(settled.keys).toEqual(['status', 'content_type', 'body']);
+    expect(response.status).toBe(200);
+    expect(response.content_type).toMatch(/xml/);
+    expect(response.body).toContain('<forecasts');
+    const [sent] = await fixture.requests('imo-xml');
+    expect(sent?.query).toContain('ids=1');
+    expect(sent?.headers['accept']).toBe('application/xml,text/xml');
+  });
+
+  it('runs commands side by side and passes an error status through as data', async () => {
+    await fixture.setMode('imo-quakes', 'status', { status: 503 });
+    const [quakes, kp, observations] = await session.executeAsync<Settled[]>(`
+      const done = arguments[0];
+      const settle = (p) => p.then((value) => ({ ok: true, value }), (e) => ({ ok: false, message: e.message }));
+      Promise.all([
+        settle(window.__FRELKA_INVOKE__('fetch_imo_hazard', { resource: 'earthquakes', query: '' })),
+        settle(window.__FRELKA_INVOKE__('fetch_aurora_json', { resource: 'kp', query: '' })),
+        settle(window.__FRELKA_INVOKE__('fetch_imo_weather', { resource: 'hour', query: '' })),
+      ]).then(done);`);
+    await fixture.setMode('imo-quakes', 'ok');
+    expect((quakes?.value as ImoHttpResponse).status).toBe(503);
+    expect((kp?.value as ImoHttpResponse).status).toBe(200);
+    expect((observations?.value as ImoHttpResponse).status).toBe(200);
+  });
+
+  it('rejects unknown commands and bad arguments, and keeps running', async () => {
+    await fixture.clearRequests();
+    expect(await invoke('fetch_x', {})).toEqual({ ok: false, message: 'command fetch_x not found', isError: true });
+    const bad = await invoke('fetch_imo_weather', { resource: 'hour', query: 7 });
+    expect(bad.ok).toBe(false);
+    expect(bad.message).toMatch(/`query`.*expected a string/);
+    expect((await invoke('fetch_imo_weather', { resource: 'hour' })).message).toMatch(/missing required key query/);
+    expect(await invoke('fetch_imo_hazard', { resource: 'Volcano', query: '' })).toEqual({
+      ok: false, message: 'Unsupported IMO hazard resource.', isError: true,
+    });
+    expect(await fixture.requests()).toEqual([]);
+    expect((await invoke('fetch_imo_xml', { query: '' })).ok).toBe(true);
+  });
+
+  it('hands target "_blank" and Ctrl/Shift-clicked links to the desktop handler', async () => {
+    await session.execute(`
+      for (const [id, href, target] of arguments[0]) {
+        const a = document.createElement('a');
+        a.id = id; a.href = href; a.textContent = id;
+        if (target) { a.target = target; a.rel = 'noopener noreferrer'; }
+        a.style.cssText = 'position:fixed;left:10px;z-index:99999;display:block;font-size:20px;background:#fff';
+        a.style.top = (40 + 40 * document.querySelectorAll('a[id^="probe-"]').length) + 'px';
+        document.body.appendChild(a);
+      }`, [
+      ['probe-blank', 'https://www.example.com/skjalftar?x=1', '_blank'],
+      ['probe-ftp', 'ftp://example.com/file', '_blank'],
+      ['probe-ctrl', 'mailto:vedur@example.com', ''],
+      ['probe-shift', 'tel:+3545226000', ''],
+    ]);
+    await session.click(await session.findElement('#probe-blank'));
+    expect(await urls.waitForOpened(1)).toEqual(['https://www.example.com/skjalftar?x=1']);
+
+    // Not a listed scheme: not handed over, and no second window either.
+    await session.click(await session.findElement('#probe-ftp'));
+    // The driver's pointer cannot hold Ctrl or Shift in this web view, so these
+    // clicks are dispatched in the page, with the modifier on the event.
+    await session.execute(`
+      for (const [id, modifier] of [['probe-ctrl', 'ctrlKey'], ['probe-shift', 'shiftKey']]) {
+        document.getElementById(id).dispatchEvent(
+          new MouseEvent('click', { bubbles: true, cancelable: true, [modifier]: true }));
+      }`);
+    expect(await urls.waitForOpened(3)).toEqual([
+      'https://www.example.com/skjalftar?x=1', 'mailto:vedur@example.com', 'tel:+3545226000',
+    ]);
+    expect(await session.windowHandles()).toHaveLength(1);
+    expect(await session.url()).toBe('frelka://localhost/index.html');
+  });
+
+  it('navigates ordinary links inside the window, where the commands are not offered', async () => {
+    const outside = `${inject('fixtureHttpsOrigin')}/maptiler/maps/hybrid-v4/style.json`;
+    await session.execute(`
+      const a = document.createElement('a');
+      a.id = 'probe-inside'; a.href = arguments[0]; a.textContent = 'inside';
+      a.style.cssText = 'position:fixed;left:300px;top:40px;z-index:99999;font-size:20px;background:#fff';
+      document.body.appendChild(a);`, outside);
+    await session.click(await session.findElement('#probe-inside'));
+    await session.waitFor(`location.href === ${JSON.stringify(outside)}`);
+    expect(await session.execute('return [typeof window.__FRELKA_INVOKE__, window.__FRELKA_NATIVE_SHELL__ === true]'))
+      .toEqual(['undefined', false]);
+    expect(urls.opened()).toHaveLength(3);
+    await session.back();
+    await session.waitFor("location.href === 'frelka://localhost/index.html' && document.readyState === 'complete'");
+    expect(await session.execute('return window.__FRELKA_NATIVE_SHELL__')).toBe(true);
+  });
+
+  it('turns accelerated compositing off for the web view unless the variable was set', async () => {
+    const pid = sandbox.launchedPid();
+    expect(pid).not.toBeNull();
+    const web = childProcesses(pid as number).find((p) => p.name.startsWith('WebKitWebProces'));
+    expect(web, 'a web process of the program').toBeDefined();
+    expect(processEnvironment(web!.pid).get('WEBKIT_DISABLE_COMPOSITING_MODE')).toBe('1');
+
+    for (const value of ['0', '']) {
+      const own = ProgramSandbox.create();
+      const program = own.start({ WEBKIT_DISABLE_COMPOSITING_MODE: value });
+      try {
+        let child: { pid: number } | undefined;
+        const deadline = Date.now() + 15_000;
+        while (!(child = childProcesses(program.child.pid!).find((p) => p.name.startsWith('WebKitWebProces')))) {
+          if (Date.now() > deadline) throw new Error('no web process started');
+          await new Promise((r) => setTimeout(r, 100));
+        }
+        expect(processEnvironment(child.pid).get('WEBKIT_DISABLE_COMPOSITING_MODE')).toBe(value);
+      } finally {
+        await program.stop();
+        own.dispose();
+      }
+    }
+  });
+
+  it('ends with status 0 when the window is closed', async () => {
+    await session.closeWindow();
+    expect(await sandbox.exitStatus()).toBe(0);
+  });
+});
