@@ -118,6 +118,7 @@ export class AppShellController {
   private weatherSource: WeatherSource = 'none';
   private answeringProviderId: string | null = null;
   private lastRefreshFailed = false;
+  private markedLive = false;
 
   constructor(private readonly scene: HTMLElement, options: AppShellOptions = {}) {
     this.variant = options.variant ?? 'classic';
@@ -326,6 +327,11 @@ export class AppShellController {
       return { ...state, time, weather: { ...result.weather }, atmosphere: atmosphereComposer.compose(result.weather, time) };
     });
     this.developerPanel?.sync(result.weather);
+    if (!this.markedLive) {
+      this.markedLive = true;
+      // For start-up measurements: when the card first showed provider weather.
+      performance.mark?.('frelka:hero-live');
+    }
   }
 
   private applyVisualPreset(): void {

@@ -54,6 +54,7 @@ export class ForecastController {
   /** The last answer shown, kept so a failed background refresh can leave it standing. */
   private shown: { locationId: string; result: ForecastEngineResult } | null = null;
   private started = false;
+  private markedRequest = false;
 
   constructor(scene: HTMLElement | null = null, options: ForecastControllerOptions = {}) {
     this.scene = scene;
@@ -132,6 +133,11 @@ export class ForecastController {
     const abort = new AbortController();
     this.inFlight = abort;
     if (!background) this.panel.setLoading(location.name);
+    if (!this.markedRequest) {
+      this.markedRequest = true;
+      // For start-up measurements: the first request of the dashboard cards.
+      performance.mark?.('frelka:forecast-request');
+    }
 
     let result: ForecastEngineResult;
     try {
