@@ -19,6 +19,7 @@ export class LightingPhaseLayer {
   private element: HTMLDivElement | null = null;
   private observer: MutationObserver | null = null;
   private timer: ReturnType<typeof setInterval> | null = null;
+  private settleFrame: number | null = null;
   private readonly now: () => Date;
   private readonly prefersReducedMotion: () => boolean;
 
@@ -40,10 +41,14 @@ export class LightingPhaseLayer {
     element.className = 'lighting-layer';
     element.setAttribute('aria-hidden', 'true');
     element.setAttribute('data-lighting-state', 'idle');
+    // The first grade is shown as it is: easing in from the ungraded artwork
+    // would repaint the whole scene on every frame while the probe measures.
+    element.setAttribute('data-lighting-settling', 'true');
     masterScene.append(element);
     this.element = element;
 
     this.evaluate();
+    this.settleAfterFirstPaint(element);
     this.timer = setInterval(this.evaluate, LIGHTING_REFRESH_MILLISECONDS);
     this.observer = new MutationObserver(this.evaluate);
     this.observer.observe(scene, {
@@ -55,6 +60,8 @@ export class LightingPhaseLayer {
 
   stop(): void {
     if (!this.scene) return;
+    if (this.settleFrame !== null) cancelAnimationFrame(this.settleFrame);
+    this.settleFrame = null;
     if (this.timer !== null) clearInterval(this.timer);
     this.timer = null;
     this.observer?.disconnect();
@@ -67,6 +74,19 @@ export class LightingPhaseLayer {
     this.element = null;
     this.scene = null;
     this.masterScene = null;
+  }
+
+  private settleAfterFirstPaint(element: HTMLElement): void {
+    if (typeof requestAnimationFrame !== 'function') {
+      element.removeAttribute('data-lighting-settling');
+      return;
+    }
+    this.settleFrame = requestAnimationFrame(() => {
+      this.settleFrame = requestAnimationFrame(() => {
+        this.settleFrame = null;
+        element.removeAttribute('data-lighting-settling');
+      });
+    });
   }
 
   private readonly evaluate = (): void => {
