@@ -105,6 +105,13 @@ describe('ForecastPanel', () => {
     expect(text('.forecast-provider-detail')).toBe('IMO svaraði ekki · IMO forecast request timed out after 8 seconds.');
   });
 
+  it('names a day by the Icelandic calendar, not the machine\'s', () => {
+    // Late Sunday evening in Iceland is already Monday east of it (the suite also runs in Tokyo).
+    render({ forecast: forecastRecord({ daily: dailyPoints('2026-02-15', 1).map((d) => ({ ...d, date: new Date('2026-02-15T23:30:00Z') })) }) });
+    expect(text('.forecast-day-card time')).toBe('Sun');
+    expect(panel.element.querySelector('.forecast-day-card time')?.getAttribute('datetime')).toBe('2026-02-15');
+  });
+
   it('leaves out the percentage where the source has no probabilities', () => {
     const forecast = forecastRecord({
       hourly: hourlyPoints(new Date('2026-02-15T12:00:00Z'), 3, { precipitationProbability: null }),
