@@ -130,6 +130,11 @@ export class WebDriverSession {
     return this.call('POST', `/element/${elementId}/click`, {});
   }
 
+  /** The window's current look, as PNG bytes. */
+  async screenshot(): Promise<Buffer> {
+    return Buffer.from(await this.call<string>('GET', '/screenshot'), 'base64');
+  }
+
   windowHandles(): Promise<string[]> {
     return this.call('GET', '/window/handles');
   }

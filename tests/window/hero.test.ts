@@ -10,13 +10,9 @@ import { WebDriverSession } from '../support/webdriver';
 
 const ARTIFACTS_DIR = resolve(process.cwd(), 'build/test-artifacts');
 
-/** The driver's screenshot of the window, saved as a PNG (the session helper does not wrap this command). */
 async function saveScreenshot(session: WebDriverSession, name: string): Promise<void> {
-  const { base, id } = session as unknown as { base: string; id: string };
-  const response = await fetch(`${base}/session/${id}/screenshot`);
-  const payload = (await response.json()) as { value: string };
   mkdirSync(ARTIFACTS_DIR, { recursive: true });
-  writeFileSync(resolve(ARTIFACTS_DIR, name), Buffer.from(payload.value, 'base64'));
+  writeFileSync(resolve(ARTIFACTS_DIR, name), await session.screenshot());
 }
 
 const readScene = `return Object.assign({}, document.getElementById('scene').dataset)`;
