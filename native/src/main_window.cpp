@@ -9,6 +9,9 @@
 #include "automation.h"
 #include "invoke_bridge.h"
 #include "link_opener.h"
+#ifdef FRELKA_STARTUP_TRACE
+#include "startup_trace.h"
+#endif
 
 namespace frelka {
 
@@ -56,6 +59,9 @@ bool open_main_window(const AppContext& context, GError** error) {
   install_invoke_bridge(view, content, context.commands);
   install_link_opener(view, content);
   if (automated) attach_automation(web_context, view);
+#ifdef FRELKA_STARTUP_TRACE
+  trace_startup(view, content);
+#endif
 
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_widget_set_name(window, std::string(context.window.label).c_str());

@@ -19,7 +19,8 @@ TEST(AssetTable, EveryBuiltFileRoundTrips) {
   for (const auto& item : fs::recursive_directory_iterator(dist)) {
     if (!item.is_regular_file()) continue;
     ++files;
-    const std::string key = "/" + fs::relative(item.path(), dist).generic_string();
+    std::string key(1, '/');
+    key += fs::relative(item.path(), dist).generic_string();
     SCOPED_TRACE(key);
     std::ifstream in(item.path(), std::ios::binary);
     std::ostringstream expected;

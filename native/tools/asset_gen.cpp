@@ -93,7 +93,9 @@ int main(int argc, char** argv) {
       std::ifstream in(item.path(), std::ios::binary);
       std::ostringstream bytes;
       bytes << in.rdbuf();
-      assets.push_back({"/" + fs::relative(item.path(), root).generic_string(), bytes.str()});
+      std::string key(1, '/');
+      key += fs::relative(item.path(), root).generic_string();
+      assets.push_back({std::move(key), bytes.str()});
     }
     std::sort(assets.begin(), assets.end(), [](const Asset& a, const Asset& b) { return a.key < b.key; });
     if (!std::any_of(assets.begin(), assets.end(), [](const Asset& a) { return a.key == "/index.html"; })) {

@@ -1,6 +1,6 @@
 // The real program under Xvfb, its commands pointed at the fixture service,
 // driven through WebKitWebDriver.
-import { readFileSync } from 'node:fs';
+import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { afterAll, beforeAll, describe, expect, inject, it } from 'vitest';
 import { FixtureClient } from '../../fixtures/client';
@@ -53,28 +53,45 @@ describe('the program window', () => {
 
   it('shows the embedded document, served from the table', async () => {
     expect(await session.url()).toBe('frelka://localhost/index.html');
-    const page = await session.executeAsync<Record<string, unknown>>(`
-      const done = arguments[0];
-      const probe = async (path) => {
+    expect(await session.execute('return window.__FRELKA_NATIVE_SHELL__')).toBe(true);
+    const assets = readdirSync(join(distDir(), 'assets'));
+    const types: Record<string, string> = { js: 'text/javascript', css: 'text/css', webp: 'image/webp' };
+    const served = await session.executeAsync<Record<string, { type: string | null; size: number; text: string }>>(`
+      const [paths, done] = arguments;
+      Promise.all(paths.map(async (path) => {
         const response = await fetch(path);
-        return { type: response.headers.get('content-type'), text: await response.text() };
-      };
-      const script = document.querySelector('script[type="module"][src]');
-      Promise.all([probe('/index.html'), probe('/'), probe('/assets/missing-00000000.js'),
-                   script ? probe(script.getAttribute('src')) : null])
-        .then(([index, root, missing, module]) => done({ index, root, missing, module,
-          shell: window.__FRELKA_NATIVE_SHELL__, moduleSrc: script && script.getAttribute('src') }),
-          (error) => done({ error: String(error) }));`);
+        const bytes = new Uint8Array(await response.arrayBuffer());
+        const text = /\\.(html|js)$/.test(path) || !path.includes('.') ? new TextDecoder().decode(bytes) : '';
+        return [path, { type: response.headers.get('content-type'), size: bytes.length, text }];
+      })).then((entries) => done(Object.fromEntries(entries)));`,
+      ['/index.html', '/', '/assets/missing-00000000.js', ...assets.map((name) => `/assets/${name}`)]);
     const document = readFileSync(join(distDir(), 'index.html'), 'utf8');
-    expect(page.shell).toBe(true);
-    expect(page.index).toEqual({ type: 'text/html', text: document });
-    expect(page.root).toEqual({ type: 'text/html', text: document });
-    // A path not in the table answers the document, with an HTML type.
-    expect(page.missing).toEqual({ type: 'text/html', text: document });
-    if (page.moduleSrc) {
-      const source = readFileSync(join(distDir(), String(page.moduleSrc)), 'utf8');
-      expect(page.module).toEqual({ type: 'text/javascript', text: source });
+    for (const path of ['/index.html', '/', '/assets/missing-00000000.js']) {
+      // A path not in the table answers the document, with an HTML type.
+      expect(served[path], path).toMatchObject({ type: 'text/html', text: document });
     }
+    for (const name of assets) {
+      const bytes = readFileSync(join(distDir(), 'assets', name));
+      const extension = name.slice(name.lastIndexOf('.') + 1);
+      expect(served[`/assets/${name}`], name).toMatchObject({ type: types[extension] ?? expect.any(String), size: bytes.length });
+      if (extension === 'js') expect(served[`/assets/${name}`]?.text).toBe(bytes.toString('utf8'));
+    }
+  });
+
+  it('loads lazily imported modules from the table', async () => {
+    const entry = /<script type="module"[^>]*src="([^"]+)"/.exec(readFileSync(join(distDir(), 'index.html'), 'utf8'))?.[1];
+    const chunks = readdirSync(join(distDir(), 'assets'))
+      .filter((name) => name.endsWith('.js') && `/assets/${name}` !== entry)
+      .map((name) => `/assets/${name}`);
+    const results = await session.executeAsync<string[]>(`
+      const [paths, done] = arguments;
+      Promise.all(paths.map((path) => import(path).then(() => 'loaded', (e) => 'failed: ' + e.message))).then(done);`,
+      chunks);
+    expect(results).toEqual(chunks.map(() => 'loaded'));
+    // A module path missing from the table answers the document, which is no script.
+    const missing = await session.executeAsync<string>(`
+      import('/assets/missing-00000000.js').then(() => 'loaded', () => 'refused').then(arguments[0]);`);
+    expect(missing).toBe('refused');
   });
 
   it('answers a command with the fixture service\'s response', async () => {
