@@ -9,7 +9,6 @@ import { DEFAULT_LOCATION } from '../../core/locations/catalogue';
 import type { CatalogueLocation } from '../../core/locations/location';
 import { LocationPicker } from '../../core/locations/location-picker';
 import { writeRequestedLocation } from '../../core/locations/requested-location';
-import { formatFixed, separatorFor } from '../../core/units/format-number';
 import type { UnitPreferences } from '../../core/units/unit-preferences';
 import { UNITS_CHANGE_EVENT } from '../../core/units/unit-types';
 import { units as sharedUnits } from '../../core/units/units';
@@ -27,58 +26,17 @@ import { OpenMeteoUvProvider, type CoordinateRequest } from '../open-meteo-uv-pr
 import type { EngineResult } from '../provider-engine';
 import { isAbortError } from '../request-timeout';
 import type { ProviderOptions } from '../types';
-import { conditionKey, humidityText, performanceKey, sunTimeText, uvText } from './hero-format';
-import { HeroView, type HeroState } from './hero-view';
+import { composeHeroTexts } from './hero-texts';
+import { HeroView } from './hero-view';
+import { SimulationAuroraScore } from './simulation-aurora-score';
 import { fogPresetState } from './visual-preset';
+import type {
+  AppShellOptions, DataMode, DeveloperPanelPort, SunTimesSource, UvSource, WeatherEngine,
+} from './app-shell-types';
+
+export type { AppShellOptions, DataMode, DeveloperPanelCallbacks, DeveloperPanelPort } from './app-shell-types';
 
 export const LIVE_REFRESH_INTERVAL_MS = 600_000;
-
-export type DataMode = 'live' | 'mock' | 'simulation';
-
-export interface WeatherEngine {
-  setActiveProvider(idOrAlias: string): void;
-  getActiveProviderId(): string;
-  fetchCurrentWeather(options: ProviderOptions): Promise<EngineResult>;
-}
-
-export interface UvSource {
-  getCurrentUvIndex(location: CoordinateRequest): Promise<number>;
-}
-
-export interface SunTimesSource {
-  getSunTimes(location: CoordinateRequest): Promise<SunTimes>;
-}
-
-/** What the developer panel offers the app shell. */
-export interface DeveloperPanelPort {
-  start(): void;
-  stop(): void;
-  sync(weather: SceneWeather): void;
-  setMode(mode: DataMode): void;
-}
-
-/** What the app shell offers the developer panel. */
-export interface DeveloperPanelCallbacks {
-  getWeather(): SceneWeather;
-  onModeChange(mode: DataMode): void;
-  onWeatherChange(weather: SceneWeather): void;
-  onLocationChange(location: CatalogueLocation): void;
-}
-
-export interface AppShellOptions {
-  variant?: UiVariant;
-  developerTools?: boolean;
-  query?: URLSearchParams;
-  engine?: WeatherEngine;
-  uvProvider?: UvSource;
-  sunTimesProvider?: SunTimesSource;
-  runtime?: SceneRuntime;
-  createDeveloperPanel?: (callbacks: DeveloperPanelCallbacks) => DeveloperPanelPort;
-  createPicker?: (trigger: HTMLElement, onSelect: (location: CatalogueLocation) => void) => { start(): void; stop(): void };
-  localization?: LocalizationStore;
-  units?: UnitPreferences;
-  refreshIntervalMs?: number;
-}
 
 /** Where the current weather on screen came from; "scene" is the scene's own weather with providers off. */
 type WeatherSource = 'none' | 'provider' | 'preset' | 'simulation' | 'scene';
@@ -94,6 +52,7 @@ export class AppShellController {
   private readonly sunTimesProvider: SunTimesSource;
   private readonly runtime: SceneRuntime;
   private readonly skyControls: SkyPhaseControls;
+  private readonly auroraScore: SimulationAuroraScore;
   private readonly localization: LocalizationStore;
   private readonly units: UnitPreferences;
   private readonly refreshIntervalMs: number;
@@ -111,7 +70,6 @@ export class AppShellController {
   sunset: Date | null = null;
   private liveRefreshTimer: ReturnType<typeof setInterval> | null = null;
   private started = false;
-  private auroraScoreBeforeSimulation: string | null = null;
 
   private refreshNumber = 0;
   private refreshAbort: AbortController | null = null;
@@ -129,6 +87,7 @@ export class AppShellController {
     this.sunTimesProvider = options.sunTimesProvider ?? new OpenMeteoSunTimesProvider();
     this.runtime = options.runtime ?? new SceneRuntime(scene);
     this.skyControls = new SkyPhaseControls(this.runtime, scene);
+    this.auroraScore = new SimulationAuroraScore(scene);
     this.localization = options.localization ?? sharedLocalization;
     this.units = options.units ?? sharedUnits;
     this.refreshIntervalMs = options.refreshIntervalMs ?? LIVE_REFRESH_INTERVAL_MS;
@@ -189,7 +148,7 @@ export class AppShellController {
     this.started = false;
     this.stopLiveRefreshTimer();
     this.cancelRefresh();
-    if (this.developerDataMode === 'simulation') this.restoreAuroraScore();
+    if (this.developerDataMode === 'simulation') this.auroraScore.giveBack();
     this.picker?.stop();
     this.picker = null;
     this.developerPanel?.stop();
@@ -230,9 +189,8 @@ export class AppShellController {
 
     if (mode === 'simulation') {
       this.cancelRefresh();
-      this.auroraScoreBeforeSimulation = this.scene.getAttribute('data-aurora-score');
+      this.auroraScore.borrow();
       this.writeSimulationAttributes();
-      this.scene.setAttribute('data-aurora-score', '6');
       this.weatherSource = 'simulation';
       this.renderInterface(this.runtime.getState());
       this.developerPanel?.sync(this.runtime.getState().weather);
@@ -241,7 +199,7 @@ export class AppShellController {
     // Only a simulation borrowed the aurora score; other switches leave the aurora card's value alone.
     if (leavingSimulation) {
       this.scene.removeAttribute('data-lighting-phase-override');
-      this.restoreAuroraScore();
+      this.auroraScore.giveBack();
     }
     if (mode === 'live') this.enterLive();
     else this.enterMock();
@@ -345,8 +303,6 @@ export class AppShellController {
   private readonly renderInterface = (state: SceneState): void => {
     const hero = this.hero;
     if (!hero) return;
-    const t = (key: string): string => this.localization.t(key);
-    const language = this.localization.language;
     const phase = skyPhaseOf(state.time);
     const data = this.scene.dataset;
     const label = data.requestedLocationName || data.providerLocationName || LOCATION_LABEL_FALLBACK;
@@ -356,30 +312,23 @@ export class AppShellController {
     }
     publishSceneWeather(this.scene, state.weather);
 
-    const weather = state.weather;
     const known = this.weatherSource !== 'none';
     const builtIn = this.weatherSource === 'provider' && this.developerDataMode === 'live'
       && this.answeringProviderId === MOCK_PROVIDER_ID;
-    const heroState: HeroState = known ? (builtIn ? 'fallback' : 'ready') : (this.lastRefreshFailed ? 'error' : 'loading');
-    let notice = '';
-    if (heroState === 'fallback') notice = `${t('common.fallbackData')} · ${t('common.liveProviderUnavailable')}`;
-    else if (heroState === 'error') notice = t('common.liveProviderUnavailable');
-
     const clear = this.variant === 'clear';
+    // Sun times belong to the place of the last provider answer; presets and simulations have none.
     const sunKnown = this.weatherSource === 'provider';
-    hero.write({
-      state: heroState,
-      condition: known ? t(conditionKey(weather.condition)) : t('appShell.weatherLoading'),
-      temperature: known ? formatFixed(Math.round(this.units.convertTemperatureFromCelsius(weather.temperatureCelsius)), 0) : '—',
-      temperatureUnit: this.units.getTemperatureUnitSymbol(),
-      wind: known ? `${formatFixed(weather.windSpeedMetersPerSecond, 1, separatorFor(language))} m/s` : '—',
-      humidity: humidityText(known ? weather.humidity : null),
-      sunrise: sunTimeText(sunKnown ? this.sunrise : null, language),
-      sunset: sunTimeText(sunKnown ? this.sunset : null, language),
-      uv: clear ? uvText(this.uvIndex, t) : null,
-      status: [t(`appShell.sky.${phase}`), label, t(performanceKey(state.performanceLevel))].join(' · '),
-      notice,
-    });
+    hero.write(composeHeroTexts({
+      state,
+      phase,
+      locationLabel: label,
+      heroState: known ? (builtIn ? 'fallback' : 'ready') : (this.lastRefreshFailed ? 'error' : 'loading'),
+      sunrise: sunKnown ? this.sunrise : null,
+      sunset: sunKnown ? this.sunset : null,
+      uvIndex: clear ? this.uvIndex : undefined,
+      localization: this.localization,
+      units: this.units,
+    }));
     if (clear) {
       if (this.uvIndex === null) this.scene.removeAttribute('data-uv-index');
       else this.scene.setAttribute('data-uv-index', String(this.uvIndex));
@@ -403,12 +352,6 @@ export class AppShellController {
     this.scene.setAttribute('data-provider-status', 'simulation');
     this.scene.setAttribute('data-provider-mode', 'simulation');
     this.scene.setAttribute('data-provider-id', 'simulation');
-  }
-
-  private restoreAuroraScore(): void {
-    if (this.auroraScoreBeforeSimulation === null) this.scene.removeAttribute('data-aurora-score');
-    else this.scene.setAttribute('data-aurora-score', this.auroraScoreBeforeSimulation);
-    this.auroraScoreBeforeSimulation = null;
   }
 
   private providersEnabled(): boolean {
