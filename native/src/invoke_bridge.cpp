@@ -5,6 +5,7 @@
 
 #include "asset_scheme.h"
 #include "command_bridge.h"
+#include "page_token.h"
 
 namespace frelka {
 
@@ -15,19 +16,19 @@ constexpr int kMaxWorkers = 64;
 
 // Runs in the page before its own scripts. The handler is captured here so a
 // later page script cannot swap it.
-constexpr const char* kBridgeScript = R"JS((() => {
+constexpr const char* kBridgeScript = R"JS(((token) => {
   const handler = window.webkit.messageHandlers.frelkaInvoke;
   const toError = (e) => new Error(typeof e === 'string' ? e : (e && e.message) || String(e));
   window.__FRELKA_NATIVE_SHELL__ = true;
   window.__FRELKA_INVOKE__ = (command, args) => {
     try {
       const message = JSON.stringify({ command: String(command), args: args === undefined ? {} : args });
-      return handler.postMessage(message).then((text) => JSON.parse(text), (e) => { throw toError(e); });
+      return handler.postMessage(token + '\n' + message).then((text) => JSON.parse(text), (e) => { throw toError(e); });
     } catch (e) {
       return Promise.reject(toError(e));
     }
   };
-})();)JS";
+}))JS";
 
 struct Bridge {
   WebKitWebView* view;
@@ -72,7 +73,8 @@ bool from_app_origin(WebKitWebView* view) {
 gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply, gpointer data) {
   auto* bridge = static_cast<Bridge*>(data);
   // Only the embedded document may call the commands, not a page the user
-  // navigated to inside the window.
+  // navigated to inside the window: it must be at the app's origin and carry
+  // the token only the injected script knows.
   if (!from_app_origin(bridge->view)) {
     webkit_script_message_reply_return_error_message(reply, "commands are only available to the application");
     return TRUE;
@@ -81,7 +83,12 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMess
     webkit_script_message_reply_return_error_message(reply, "invalid invoke message");
     return TRUE;
   }
-  g_autofree char* message = jsc_value_to_string(value);
+  g_autofree char* text = jsc_value_to_string(value);
+  std::string_view message;
+  if (!strip_page_token(text, message)) {
+    webkit_script_message_reply_return_error_message(reply, "commands are only available to the application");
+    return TRUE;
+  }
   PreparedOrError prepared = prepare_call(message);
   if (!prepared.call) {
     webkit_script_message_reply_return_error_message(reply, prepared.error.c_str());
@@ -103,7 +110,8 @@ void install_invoke_bridge(WebKitWebView* view, WebKitUserContentManager* conten
 
   const std::string origin_pattern = std::string(kAppOrigin) + "/*";
   const char* allow[] = {origin_pattern.c_str(), nullptr};
-  WebKitUserScript* script = webkit_user_script_new(kBridgeScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+  const std::string source = std::string(kBridgeScript) + "('" + page_token() + "');";
+  WebKitUserScript* script = webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                                                     WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
   webkit_user_content_manager_add_script(content, script);
   webkit_user_script_unref(script);

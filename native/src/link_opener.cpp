@@ -8,6 +8,7 @@
 
 #include "asset_scheme.h"
 #include "link_policy.h"
+#include "page_token.h"
 
 namespace frelka {
 
@@ -17,7 +18,7 @@ constexpr const char* kHandlerName = "frelkaOpen";
 
 // The document's click handler: it sees the click's own modifier keys, which
 // also covers clicks a script or a driver synthesises.
-constexpr const char* kClickScript = R"JS((() => {
+constexpr const char* kClickScript = R"JS(((token) => {
   const opener = window.webkit.messageHandlers.frelkaOpen;
   const external = /^(https?|mailto|tel):/i;
   window.addEventListener('click', (event) => {
@@ -27,9 +28,9 @@ constexpr const char* kClickScript = R"JS((() => {
     if (anchor.target !== '_blank' && !event.ctrlKey && !event.shiftKey) return;
     if (!external.test(anchor.href)) return;
     event.preventDefault();
-    opener.postMessage(anchor.href);
+    opener.postMessage(token + '\n' + anchor.href);
   });
-})();)JS";
+}))JS";
 
 void on_launched(GObject*, GAsyncResult* result, gpointer data) {
   g_autofree char* uri = static_cast<char*>(data);
@@ -49,15 +50,17 @@ void open_with_desktop(WebKitWebView* view, const char* uri) {
 
 gboolean on_open_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
                          gpointer view) {
-  g_autofree char* uri = jsc_value_is_string(value) ? jsc_value_to_string(value) : nullptr;
+  g_autofree char* text = jsc_value_is_string(value) ? jsc_value_to_string(value) : nullptr;
   const char* current = webkit_web_view_get_uri(WEBKIT_WEB_VIEW(view));
+  std::string_view message;
   // Only the application's own document may ask, and only for the listed schemes.
-  if (uri == nullptr || current == nullptr || !std::string_view(current).starts_with(std::string(kAppOrigin) + "/") ||
-      !opens_externally(uri)) {
+  if (text == nullptr || !strip_page_token(text, message) || current == nullptr ||
+      !std::string_view(current).starts_with(std::string(kAppOrigin) + "/") || !opens_externally(message)) {
     webkit_script_message_reply_return_error_message(reply, "link not opened");
     return TRUE;
   }
-  open_with_desktop(WEBKIT_WEB_VIEW(view), uri);
+  const std::string uri(message);
+  open_with_desktop(WEBKIT_WEB_VIEW(view), uri.c_str());
   JSCValue* done = jsc_value_new_boolean(jsc_value_get_context(value), TRUE);
   webkit_script_message_reply_return_value(reply, done);
   g_object_unref(done);
@@ -102,7 +105,8 @@ void install_link_opener(WebKitWebView* view, WebKitUserContentManager* content)
   webkit_user_content_manager_register_script_message_handler_with_reply(content, kHandlerName, nullptr);
   const std::string origin_pattern = std::string(kAppOrigin) + "/*";
   const char* allow[] = {origin_pattern.c_str(), nullptr};
-  WebKitUserScript* script = webkit_user_script_new(kClickScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+  const std::string source = std::string(kClickScript) + "('" + page_token() + "');";
+  WebKitUserScript* script = webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                                                     WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
   webkit_user_content_manager_add_script(content, script);
   webkit_user_script_unref(script);

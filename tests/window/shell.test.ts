@@ -184,6 +184,16 @@ describe('the program window', () => {
     await session.waitFor(`location.href === ${JSON.stringify(outside)}`);
     expect(await session.execute('return [typeof window.__FRELKA_INVOKE__, window.__FRELKA_NATIVE_SHELL__ === true]'))
       .toEqual(['undefined', false]);
+    // Posting to the shell's handlers directly, without its injected scripts, is refused.
+    const direct = await session.executeAsync<string[]>(`
+      const done = arguments[0];
+      const handlers = window.webkit.messageHandlers;
+      const settle = (p) => p.then(() => 'answered', (e) => String(e && e.message || e));
+      Promise.all([
+        settle(handlers.frelkaInvoke.postMessage(JSON.stringify({ command: 'fetch_imo_xml', args: { query: '' } }))),
+        settle(handlers.frelkaOpen.postMessage('https://www.example.com/from-outside')),
+      ]).then(done);`);
+    expect(direct).toEqual(['commands are only available to the application', 'link not opened']);
     expect(urls.opened()).toHaveLength(3);
     await session.back();
     await session.waitFor("location.href === 'frelka://localhost/index.html' && document.readyState === 'complete'");
