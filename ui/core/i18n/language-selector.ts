@@ -25,15 +25,15 @@ export class LanguageSelector {
     const element = document.createElement('div');
     element.className = 'language-selector';
     element.setAttribute('role', 'group');
-    BUTTONS.forEach((spec, index) => {
+    BUTTONS.forEach((choice, index) => {
       if (index > 0) element.append(separator());
       const button = document.createElement('button');
       button.type = 'button';
       button.className = 'language-selector__button';
-      button.dataset.language = spec.language;
-      button.textContent = spec.text;
+      button.dataset.language = choice.language;
+      button.textContent = choice.text;
       button.setAttribute('aria-pressed', 'false');
-      this.buttons.set(spec.language, button);
+      this.buttons.set(choice.language, button);
       element.append(button);
     });
     placeSelector(element, '[data-clear-language-quick]');
