@@ -8,9 +8,10 @@
 //   const session = await WebDriverSession.start({ binary: sandbox.launcherScript() });
 //   ...                                               // or: const program = sandbox.start();
 //   expect(await sandbox.exitStatus()).toBe(0);
+//   x11Window('close');                               // close a directly started program
 //   sandbox.dispose();
 
-import { spawn, type ChildProcess } from 'node:child_process';
+import { execFileSync, spawn, type ChildProcess } from 'node:child_process';
 import { chmodSync, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
@@ -26,6 +27,16 @@ export function programBinary(): string {
 /** The fixture build's user interface, or FRELKA_DIST_DIR. */
 export function distDir(): string {
   return process.env.FRELKA_DIST_DIR ?? join(repoRoot, 'build/fixture/dist');
+}
+
+/**
+ * Asks the X server about the program's window (the current DISPLAY): its
+ * inner size, or closing it as a window manager's close button would. Waits
+ * up to 15 s for the window to appear.
+ */
+export function x11Window(action: 'geometry' | 'close', title = 'frelka-desktop'): string {
+  const tool = join(dirname(programBinary()), 'frelka-x11-window');
+  return execFileSync(tool, [title, action], { encoding: 'utf8' }).trim();
 }
 
 function shellQuote(text: string): string {

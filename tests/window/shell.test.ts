@@ -4,7 +4,9 @@ import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { afterAll, beforeAll, describe, expect, inject, it } from 'vitest';
 import { FixtureClient } from '../../fixtures/client';
-import { childProcesses, distDir, ProgramSandbox, processEnvironment, type UrlHandlerStub } from '../support/program';
+import {
+  childProcesses, distDir, ProgramSandbox, processEnvironment, x11Window, type UrlHandlerStub,
+} from '../support/program';
 import { WebDriverSession } from '../support/webdriver';
 
 interface Settled {
@@ -28,6 +30,21 @@ interface ImoHttpResponse {
   content_type: string | null;
   body: string;
 }
+
+describe('the program started by itself', () => {
+  it('opens one 800 × 600 window titled "frelka-desktop" and ends with status 0 when it is closed', async () => {
+    const sandbox = ProgramSandbox.create();
+    const program = sandbox.start();
+    try {
+      expect(x11Window('geometry')).toBe('800x600');
+      x11Window('close');
+      expect(await program.exited).toBe(0);
+    } finally {
+      await program.stop();
+      sandbox.dispose();
+    }
+  });
+});
 
 describe('the program window', () => {
   const fixture = new FixtureClient(inject('fixtureHttpOrigin'));
