@@ -1,44 +1,11 @@
 // The scene in the real program window under Xvfb (WebKitGTK, software
 // rendering), driven through WebKitWebDriver: after boot, animation-frame rate
 // and intervals over 10 s, and the graphics profile the probe settled on.
-import { spawn } from 'node:child_process';
 import { existsSync } from 'node:fs';
-import { createServer } from 'node:net';
-import { resolve } from 'node:path';
+import { sleep, windowBinary as binary, WindowDriver } from './support/window-run';
 
 const SECONDS = Number(process.env.BENCH_SECONDS ?? 10);
 const SETTLE_MILLISECONDS = 5000;
-const binary = resolve(process.env.FRELKA_BINARY ?? 'build/fixture/native/frelka-desktop');
-
-function freePort(): Promise<number> {
-  return new Promise((done, fail) => {
-    const server = createServer();
-    server.once('error', fail);
-    server.listen(0, '127.0.0.1', () => {
-      const { port } = server.address() as { port: number };
-      server.close(() => done(port));
-    });
-  });
-}
-
-async function call(base: string, method: string, path: string, body?: unknown): Promise<{ value: unknown }> {
-  const init: RequestInit = { method, headers: { 'content-type': 'application/json' } };
-  if (body !== undefined) init.body = JSON.stringify(body);
-  const response = await fetch(`${base}${path}`, init);
-  return (await response.json()) as { value: unknown };
-}
-
-async function waitForDriver(base: string): Promise<void> {
-  for (let attempt = 0; attempt < 100; attempt += 1) {
-    try {
-      await fetch(`${base}/status`);
-      return;
-    } catch {
-      await new Promise((done) => setTimeout(done, 50));
-    }
-  }
-  throw new Error('WebKitWebDriver did not start');
-}
 
 const MEASURE = `
   const done = arguments[arguments.length - 1];
@@ -72,41 +39,24 @@ async function main(): Promise<void> {
     console.log(`real window: skipped, no program at ${binary}`);
     return;
   }
-  const port = await freePort();
-  const driver = spawn('WebKitWebDriver', [`--port=${port}`], { stdio: 'ignore' });
-  const base = `http://127.0.0.1:${port}`;
-  try {
-    await waitForDriver(base);
-    const session = await call(base, 'POST', '/session', {
-      capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary, args: [] } } },
-    });
-    const id = (session.value as { sessionId?: string }).sessionId;
-    if (!id) throw new Error(`no session: ${JSON.stringify(session.value)}`);
-    try {
-      await call(base, 'POST', `/session/${id}/window/rect`, { width: 1280, height: 800 });
-      await call(base, 'POST', `/session/${id}/timeouts`, { script: (SECONDS + 30) * 1000 });
+  await WindowDriver.with((driver) =>
+    driver.session(binary, async (session) => {
+      await session.command('POST', '/window/rect', { width: 1280, height: 800 });
+      await session.command('POST', '/timeouts', { script: (SECONDS + 30) * 1000 });
       for (let poll = 0; poll < 400; poll += 1) {
-        const answer = await call(base, 'POST', `/session/${id}/execute/sync`, {
-          script: 'const s = document.getElementById("scene"); return s && s.getAttribute("data-boot-state");',
-          args: [],
-        });
-        if (answer.value === 'ready') break;
-        await new Promise((done) => setTimeout(done, 50));
+        const state = await session.execute('const s = document.getElementById("scene"); return s && s.getAttribute("data-boot-state");');
+        if (state === 'ready') break;
+        await sleep(50);
       }
       // The dashboard cards start one per frame after boot; let them settle first.
-      await new Promise((done) => setTimeout(done, SETTLE_MILLISECONDS));
-      const result = await call(base, 'POST', `/session/${id}/execute/async`, { script: MEASURE, args: [SECONDS] });
-      const r = result.value as { frames: number; seconds: number; worst: number; over33: number; profile: string; measured: string; phase: string; size: string };
+      await sleep(SETTLE_MILLISECONDS);
+      const r = (await session.executeAsync(MEASURE, [SECONDS])) as { frames: number; seconds: number; worst: number; over33: number; profile: string; measured: string; phase: string; size: string };
       console.log(
         `real window (WebKitGTK under Xvfb, ${r.size}), ${SECONDS} s from 5 s after boot: ${(r.frames / r.seconds).toFixed(1)} fps, ` +
           `worst frame ${r.worst.toFixed(1)} ms, ${r.over33} frames > 33 ms; graphics profile ${r.profile}, probe measured ${r.measured} fps, lighting phase ${r.phase}`,
       );
-    } finally {
-      await call(base, 'DELETE', `/session/${id}`);
-    }
-  } finally {
-    driver.kill();
-  }
+    }),
+  );
 }
 
 await main();
