@@ -344,6 +344,17 @@ TEST_F(CommandsTest, ProxyFromTheEnvironmentIsUsed) {
     ASSERT_TRUE(result.ok()) << result.error;
     EXPECT_EQ(proxy.targets(), std::vector<std::string>{target});
   }
+  {
+    // Through the tunnel the service's certificate is still checked, and a
+    // failure there is the request's, not the body's.
+    test::ConnectProxy proxy;
+    ScopedEnv env({{"HTTPS_PROXY", proxy.url()}});
+    serve([](const RecordedRequest&, Responder& r) { r.write(ok_json()); }, /*trusted=*/false);
+    const CommandResult result = fetch_imo_xml(env_, "");
+    EXPECT_TRUE(result.error.starts_with("IMO request failed: ")) << result.error;
+    EXPECT_EQ(proxy.targets().size(), 1u);
+    serve_answer(ok_json());
+  }
   for (const char* variable : {"NO_PROXY", "no_proxy"}) {
     SCOPED_TRACE(variable);
     test::ConnectProxy proxy;
