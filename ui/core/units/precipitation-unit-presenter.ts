@@ -1,23 +1,13 @@
 import { localization as sharedLocalization } from '../i18n/localization';
 import type { LocalizationStore } from '../i18n/localization-store';
-import { LANGUAGE_CHANGE_EVENT } from '../i18n/types';
-import { CoalescedRender } from './coalesced-render';
+import { CardUnitSources } from './card-unit-sources';
 import { formatFixed, separatorFor } from './format-number';
 import type { UnitPreferences } from './unit-preferences';
-import {
-  FORECAST_UNIT_SOURCE_EVENT, isRecord, NATIONAL_SUMMARY_UNIT_SOURCE_EVENT,
-  type ForecastUnitSource, type NationalSummaryUnitSource,
-} from './unit-source-events';
-import { UNITS_CHANGE_EVENT } from './unit-types';
 import { units as sharedUnits } from './units';
-import { ListenerGroup } from './window-listeners';
 
 /** Rewrites the precipitation texts the cards render in millimetres. */
 export class PrecipitationUnitPresenter {
-  private readonly listeners = new ListenerGroup();
-  private readonly renderer = new CoalescedRender(() => this.render());
-  private forecast: ForecastUnitSource | null = null;
-  private summary: NationalSummaryUnitSource | null = null;
+  private readonly sources = new CardUnitSources(() => this.render());
 
   constructor(
     private readonly units: UnitPreferences = sharedUnits,
@@ -25,23 +15,11 @@ export class PrecipitationUnitPresenter {
   ) {}
 
   start(): void {
-    this.renderer.resume();
-    const request = (): void => this.renderer.request();
-    this.listeners.add(window, UNITS_CHANGE_EVENT, request);
-    this.listeners.add(window, LANGUAGE_CHANGE_EVENT, request);
-    this.listeners.add(window, FORECAST_UNIT_SOURCE_EVENT, (event) => {
-      const detail = (event as CustomEvent).detail;
-      if (isRecord(detail)) { this.forecast = detail as ForecastUnitSource; request(); }
-    });
-    this.listeners.add(window, NATIONAL_SUMMARY_UNIT_SOURCE_EVENT, (event) => {
-      const detail = (event as CustomEvent).detail;
-      if (isRecord(detail)) { this.summary = detail as NationalSummaryUnitSource; request(); }
-    });
+    this.sources.start();
   }
 
   stop(): void {
-    this.listeners.removeAll();
-    this.renderer.cancel();
+    this.sources.stop();
   }
 
   private render(): void {
@@ -53,7 +31,7 @@ export class PrecipitationUnitPresenter {
     const temperature = (celsius: number): string => formatFixed(Math.round(this.units.convertTemperatureFromCelsius(celsius)), 0);
     const spoken = inches ? (language === 'is' ? 'tommur' : 'inches') : (language === 'is' ? 'millimetrar' : 'millimeters');
 
-    const daily = this.forecast?.daily ?? [];
+    const daily = this.sources.forecast?.daily ?? [];
     document.querySelectorAll<HTMLElement>('.forecast-day-card').forEach((card, index) => {
       const point = daily[index];
       if (!point) return;
@@ -72,7 +50,7 @@ export class PrecipitationUnitPresenter {
         + `${t('forecast.aria.precipitation')} ${bare} ${spoken}`);
     });
 
-    const wettest = this.summary?.wettest?.value;
+    const wettest = this.sources.summary?.wettest?.value;
     const summaryValue = document.querySelector('#national-summary-panel [data-metric="wettest"] .national-summary-value');
     if (summaryValue && typeof wettest === 'number') {
       summaryValue.textContent = this.units.formatPrecipitationFromMillimeters(wettest, decimals, separator);

@@ -1,16 +1,10 @@
 import { localization as sharedLocalization } from '../i18n/localization';
 import type { LocalizationStore } from '../i18n/localization-store';
-import { LANGUAGE_CHANGE_EVENT } from '../i18n/types';
-import { CoalescedRender } from './coalesced-render';
+import { CardUnitSources } from './card-unit-sources';
 import { formatFixed, separatorFor } from './format-number';
 import type { UnitPreferences } from './unit-preferences';
-import {
-  FORECAST_UNIT_SOURCE_EVENT, isRecord, NATIONAL_SUMMARY_UNIT_SOURCE_EVENT, SCENE_WEATHER_CHANGE_EVENT,
-  type ForecastUnitSource, type NationalSummaryUnitSource,
-} from './unit-source-events';
-import { UNITS_CHANGE_EVENT } from './unit-types';
+import { SCENE_WEATHER_CHANGE_EVENT } from './unit-source-events';
 import { units as sharedUnits } from './units';
-import { ListenerGroup } from './window-listeners';
 
 const SPOKEN_WIND: Record<string, { is: string; en: string }> = {
   'kilometers-per-hour': { is: 'kílómetrar á klukkustund', en: 'kilometers per hour' },
@@ -19,11 +13,8 @@ const SPOKEN_WIND: Record<string, { is: string; en: string }> = {
 
 /** Rewrites the wind texts the cards render in metres per second. */
 export class WindUnitPresenter {
-  private readonly listeners = new ListenerGroup();
-  private readonly renderer = new CoalescedRender(() => this.render());
+  private readonly sources = new CardUnitSources(() => this.render());
   private sceneWind: number | null = null;
-  private forecast: ForecastUnitSource | null = null;
-  private summary: NationalSummaryUnitSource | null = null;
 
   constructor(
     private readonly units: UnitPreferences = sharedUnits,
@@ -31,31 +22,19 @@ export class WindUnitPresenter {
   ) {}
 
   start(): void {
-    this.renderer.resume();
-    const request = (): void => this.renderer.request();
-    this.listeners.add(window, UNITS_CHANGE_EVENT, request);
-    this.listeners.add(window, LANGUAGE_CHANGE_EVENT, request);
-    this.listeners.add(window, FORECAST_UNIT_SOURCE_EVENT, (event) => {
-      const detail = (event as CustomEvent).detail;
-      if (isRecord(detail)) { this.forecast = detail as ForecastUnitSource; request(); }
-    });
-    this.listeners.add(window, NATIONAL_SUMMARY_UNIT_SOURCE_EVENT, (event) => {
-      const detail = (event as CustomEvent).detail;
-      if (isRecord(detail)) { this.summary = detail as NationalSummaryUnitSource; request(); }
-    });
+    this.sources.start();
     const scene = document.getElementById('scene');
     if (scene) {
       // Dispatched on the scene itself and not bubbling.
-      this.listeners.add(scene, SCENE_WEATHER_CHANGE_EVENT, (event) => {
+      this.sources.listen(scene, SCENE_WEATHER_CHANGE_EVENT, (event) => {
         const wind = (event as CustomEvent).detail?.windSpeedMetersPerSecond;
-        if (typeof wind === 'number' && Number.isFinite(wind)) { this.sceneWind = wind; request(); }
+        if (typeof wind === 'number' && Number.isFinite(wind)) { this.sceneWind = wind; this.sources.request(); }
       });
     }
   }
 
   stop(): void {
-    this.listeners.removeAll();
-    this.renderer.cancel();
+    this.sources.stop();
   }
 
   private render(): void {
@@ -66,7 +45,7 @@ export class WindUnitPresenter {
     const heroValue = document.getElementById('wind-value');
     if (heroValue && this.sceneWind !== null) heroValue.textContent = format(this.sceneWind);
 
-    const hourly = this.forecast?.hourly ?? [];
+    const hourly = this.sources.forecast?.hourly ?? [];
     document.querySelectorAll<HTMLElement>('.forecast-hour-card').forEach((card, index) => {
       const point = hourly[index];
       if (!point) return;
@@ -84,7 +63,7 @@ export class WindUnitPresenter {
         + `${this.localization.t('forecast.aria.wind')} ${speed} ${this.spokenUnit(language)}`);
     });
 
-    const windiest = this.summary?.windiest?.value;
+    const windiest = this.sources.summary?.windiest?.value;
     const summaryValue = document.querySelector('#national-summary-panel [data-metric="windiest"] .national-summary-value');
     if (summaryValue && typeof windiest === 'number') summaryValue.textContent = format(windiest);
   }
