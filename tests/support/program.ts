@@ -201,22 +201,34 @@ function signalNumber(signal: NodeJS.Signals): number {
   return ({ SIGHUP: 1, SIGINT: 2, SIGKILL: 9, SIGTERM: 15 } as Record<string, number>)[signal] ?? 0;
 }
 
-/** Child processes of a process (the web view's helper processes, for instance). */
-export function childProcesses(pid: number): { pid: number; name: string }[] {
-  const children: { pid: number; name: string }[] = [];
+/**
+ * Every descendant of a process (the web view's helper processes, for
+ * instance, whether started directly or inside a sandbox launcher).
+ */
+export function descendantProcesses(pid: number): { pid: number; name: string }[] {
+  const all: { pid: number; name: string; parent: number }[] = [];
   for (const entry of readdirSync('/proc')) {
     if (!/^\d+$/.test(entry)) continue;
     try {
       const stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
       const close = stat.lastIndexOf(')');
       const name = stat.slice(stat.indexOf('(') + 1, close);
-      const parent = Number(stat.slice(close + 2).split(' ')[1]);
-      if (parent === pid) children.push({ pid: Number(entry), name });
+      all.push({ pid: Number(entry), name, parent: Number(stat.slice(close + 2).split(' ')[1]) });
     } catch {
       // the process ended meanwhile
     }
   }
-  return children;
+  const found: { pid: number; name: string }[] = [];
+  const parents = [pid];
+  for (let i = 0; i < parents.length; i++) {
+    for (const p of all) {
+      if (p.parent === parents[i]) {
+        found.push({ pid: p.pid, name: p.name });
+        parents.push(p.pid);
+      }
+    }
+  }
+  return found;
 }
 
 /** The environment a running process started with. */

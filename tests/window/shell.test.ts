@@ -5,7 +5,7 @@ import { join } from 'node:path';
 import { afterAll, beforeAll, describe, expect, inject, it } from 'vitest';
 import { FixtureClient } from '../../fixtures/client';
 import {
-  childProcesses, distDir, ProgramSandbox, processEnvironment, x11Window, type UrlHandlerStub,
+  descendantProcesses, distDir, ProgramSandbox, processEnvironment, x11Window, type UrlHandlerStub,
 } from '../support/program';
 import { WebDriverSession } from '../support/webdriver';
 
@@ -220,7 +220,7 @@ describe('the program window', () => {
   it('turns accelerated compositing off for the web view unless the variable was set', async () => {
     const pid = sandbox.launchedPid();
     expect(pid).not.toBeNull();
-    const web = childProcesses(pid as number).find((p) => p.name.startsWith('WebKitWebProces'));
+    const web = descendantProcesses(pid as number).find((p) => p.name.startsWith('WebKitWebProces'));
     expect(web, 'a web process of the program').toBeDefined();
     expect(processEnvironment(web!.pid).get('WEBKIT_DISABLE_COMPOSITING_MODE')).toBe('1');
 
@@ -230,7 +230,7 @@ describe('the program window', () => {
       try {
         let child: { pid: number } | undefined;
         const deadline = Date.now() + 15_000;
-        while (!(child = childProcesses(program.child.pid!).find((p) => p.name.startsWith('WebKitWebProces')))) {
+        while (!(child = descendantProcesses(program.child.pid!).find((p) => p.name.startsWith('WebKitWebProces')))) {
           if (Date.now() > deadline) throw new Error('no web process started');
           await new Promise((r) => setTimeout(r, 100));
         }
