@@ -1,41 +1,18 @@
 // The forecast panel of the built UI in chromium, fed by the fixture service.
-import { afterAll, beforeAll, beforeEach, describe, expect, inject, it } from 'vitest';
-import type { Browser, Page } from 'playwright-core';
-import type { FixtureClient } from '../../fixtures/client';
-import { launchChromium, startUiServer, type UiServer } from '../support/ui-server';
+import { describe, expect, inject, it } from 'vitest';
+import type { Page } from 'playwright-core';
 import {
-  chooseLocation, fixtureClient, openApp, openMeteoBodyWithHour, texts, waitForForecast, waitForHero,
+  chooseLocation, openMeteoBodyWithHour, texts, useWeatherSuite, waitForForecast, waitForHero,
 } from './weather-page';
 
-let server: UiServer;
-let browser: Browser;
-let fixture: FixtureClient;
-let page: Page | null = null;
-
-beforeAll(async () => {
-  fixture = fixtureClient(inject('fixtureHttpOrigin'));
-  [server, browser] = await Promise.all([startUiServer({ upstream: inject('fixtureHttpOrigin') }), launchChromium()]);
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
-beforeEach(async () => {
-  await fixture.reset();
-  return async () => {
-    await page?.close();
-    page = null;
-  };
-});
+const { fixture, open } = useWeatherSuite();
 
 const panelData = (p: Page) => p.$eval('#forecast-panel', (el) => ({ ...(el as HTMLElement).dataset }));
 const line = (p: Page, selector: string) => p.$eval(`#forecast-panel ${selector}`, (el) => el.textContent ?? '');
 
 describe('forecast panel in chromium', () => {
   it('shows 12 IMO hours and 7 Open-Meteo days, naming the station and the response time', async () => {
-    page = await openApp(browser, server.url);
+    const page = await open();
     await waitForForecast(page, 'ready');
     expect(await page.locator('.forecast-hour-card').count()).toBe(12);
     expect(await page.locator('.forecast-day-card').count()).toBe(7);
@@ -56,7 +33,7 @@ describe('forecast panel in chromium', () => {
 
   it('falls back to Open-Meteo for both halves when IMO times out', async () => {
     await fixture.setMode('imo-xml', 'stall');
-    page = await openApp(browser, server.url);
+    const page = await open();
     await waitForForecast(page, 'ready');
     expect(await panelData(page)).toMatchObject({ providerQuality: 'fallback', fallback: 'true', imoHealth: 'fallback' });
     expect(await line(page, '.forecast-provider-primary')).toBe('Open-Meteo · varaleið');
@@ -67,7 +44,7 @@ describe('forecast panel in chromium', () => {
   it('shows the error when both services fail', async () => {
     await fixture.setMode('imo-xml', 'status', { status: 503 });
     await fixture.setMode('open-meteo-forecast', 'status', { status: 503 });
-    page = await openApp(browser, server.url);
+    const page = await open();
     await waitForForecast(page, 'error');
     expect(await line(page, '.forecast-provider-primary'))
       .toBe('Ekki tókst að sækja veðurspá: Open-Meteo forecast request failed with HTTP 503.');
@@ -81,7 +58,7 @@ describe('forecast panel in chromium', () => {
     const body = await openMeteoBodyWithHour(inject('fixtureHttpOrigin'), `${day}T14:00`, { temperature: 5, wind: 4.2, probability: 30 });
     await fixture.setMode('imo-xml', 'status', { status: 503 });
     await fixture.setMode('open-meteo-forecast', 'body', { status: 200, contentType: 'application/json; charset=utf-8', body });
-    page = await openApp(browser, server.url, { fixedTime: new Date(`${day}T13:20:00Z`) });
+    const page = await open({ fixedTime: new Date(`${day}T13:20:00Z`) });
     await page.click('.language-selector__button[data-language="en"]');
     await waitForForecast(page, 'ready');
 
@@ -107,7 +84,7 @@ describe('forecast panel in chromium', () => {
   it('asks once per place: the same place again makes no request, another place voids the older answer', async () => {
     // Reykjavík's current weather and forecast answer late.
     await fixture.setMode('imo-xml', 'ok', { delayMs: 6000, times: 2 });
-    page = await openApp(browser, server.url);
+    const page = await open();
     await page.waitForSelector('#forecast-panel[data-status="loading"]', { timeout: 15_000 });
     await chooseLocation(page, 'Akureyri');
     await waitForForecast(page, 'ready');

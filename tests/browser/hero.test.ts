@@ -1,33 +1,10 @@
 // The current-conditions card and the scene of the built UI in chromium, fed
 // by the fixture service.
-import { afterAll, beforeAll, beforeEach, describe, expect, inject, it } from 'vitest';
-import type { Browser, Page } from 'playwright-core';
-import type { FixtureClient } from '../../fixtures/client';
-import { launchChromium, startUiServer, type UiServer } from '../support/ui-server';
-import { chooseLocation, fixtureClient, openApp, screenshot, waitForForecast, waitForHero } from './weather-page';
+import { describe, expect, it } from 'vitest';
+import type { Page } from 'playwright-core';
+import { chooseLocation, screenshot, useWeatherSuite, waitForForecast, waitForHero } from './weather-page';
 
-let server: UiServer;
-let browser: Browser;
-let fixture: FixtureClient;
-let page: Page | null = null;
-
-beforeAll(async () => {
-  fixture = fixtureClient(inject('fixtureHttpOrigin'));
-  [server, browser] = await Promise.all([startUiServer({ upstream: inject('fixtureHttpOrigin') }), launchChromium()]);
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
-beforeEach(async () => {
-  await fixture.reset();
-  return async () => {
-    await page?.close();
-    page = null;
-  };
-});
+const { fixture, open } = useWeatherSuite();
 
 const sceneData = (p: Page) => p.$eval('#scene', (el) => ({ ...(el as HTMLElement).dataset }));
 const heroText = (p: Page, selector: string) => p.$eval(selector, (el) => el.textContent ?? '');
@@ -36,7 +13,7 @@ const humidityTile = (p: Page) =>
 
 describe('current conditions in chromium', () => {
   it('shows the fixture\'s Reykjavík weather, publishes it on the scene, and the scene follows', async () => {
-    page = await openApp(browser, server.url);
+    const page = await open();
     await waitForHero(page);
     const data = await sceneData(page);
     expect(data).toMatchObject({
@@ -68,7 +45,7 @@ describe('current conditions in chromium', () => {
   });
 
   it('switches to Akureyri through the picker and asks for Akureyri\'s station', async () => {
-    page = await openApp(browser, server.url);
+    const page = await open();
     await waitForHero(page);
     await fixture.clearRequests();
     await chooseLocation(page, 'Akureyri');
@@ -83,7 +60,7 @@ describe('current conditions in chromium', () => {
   it('labels the built-in record as fallback data when every live provider fails, keeping the chosen place', async () => {
     await fixture.setMode('imo-xml', 'status', { status: 503 });
     await fixture.setMode('open-meteo-forecast', 'status', { status: 503 });
-    page = await openApp(browser, server.url);
+    const page = await open();
     await waitForHero(page);
     await chooseLocation(page, 'Akureyri');
     await page.waitForFunction(() => document.getElementById('scene')?.dataset.requestedLocationId === 'akureyri'
@@ -97,7 +74,7 @@ describe('current conditions in chromium', () => {
   });
 
   it('publishes the unchanged weather again when the window is resized', async () => {
-    page = await openApp(browser, server.url);
+    const page = await open();
     await waitForHero(page);
     await page.evaluate(() => {
       const scene = document.getElementById('scene')!;
@@ -115,7 +92,7 @@ describe('current conditions in chromium', () => {
   });
 
   it('steps the sky phase and resets to the provider weather', async () => {
-    page = await openApp(browser, server.url);
+    const page = await open();
     await waitForHero(page);
     const phases: string[] = [];
     for (let i = 0; i < 5; i += 1) {

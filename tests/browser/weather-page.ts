@@ -3,7 +3,9 @@
 import { mkdirSync } from 'node:fs';
 import { resolve } from 'node:path';
 import type { Browser, Page } from 'playwright-core';
+import { afterAll, beforeAll, beforeEach, inject } from 'vitest';
 import { FixtureClient } from '../../fixtures/client';
+import { launchChromium, startUiServer, type UiServer } from '../support/ui-server';
 
 export const ARTIFACTS_DIR = resolve(process.cwd(), 'build/test-artifacts');
 
@@ -85,6 +87,45 @@ export async function openMeteoBodyWithHour(
   return JSON.stringify({ ...forecast, current: current.current, current_units: current.current_units });
 }
 
-export function fixtureClient(httpOrigin: string): FixtureClient {
-  return new FixtureClient(httpOrigin);
+export interface WeatherSuite {
+  readonly fixture: FixtureClient;
+  /** Opens the app on a new page, closed after the test. */
+  open(options?: OpenOptions): Promise<Page>;
+}
+
+/**
+ * Registers a file's set-up: one UI server and chromium for the file, the
+ * fixture service reset before each test and the test's page closed after it.
+ */
+export function useWeatherSuite(): WeatherSuite {
+  const fixture = new FixtureClient(inject('fixtureHttpOrigin'));
+  let server: UiServer | undefined;
+  let browser: Browser | undefined;
+  let page: Page | null = null;
+
+  beforeAll(async () => {
+    [server, browser] = await Promise.all([startUiServer({ upstream: inject('fixtureHttpOrigin') }), launchChromium()]);
+  });
+
+  afterAll(async () => {
+    await browser?.close();
+    await server?.close();
+  });
+
+  beforeEach(async () => {
+    await fixture.reset();
+    return async () => {
+      await page?.close();
+      page = null;
+    };
+  });
+
+  return {
+    fixture,
+    async open(options) {
+      if (!browser || !server) throw new Error('the suite has not started');
+      page = await openApp(browser, server.url, options);
+      return page;
+    },
+  };
 }
