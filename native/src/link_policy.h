@@ -15,6 +15,7 @@ bool opens_externally(std::string_view uri);
 
 // new_window: the page asked for a new browsing context (target "_blank");
 // link_clicked: the user activated an anchor; ctrl_or_shift: modifier held.
+// Plain mailto and tel links also go to the desktop: the window cannot show them.
 LinkDecision decide_link(bool new_window, bool link_clicked, bool ctrl_or_shift, std::string_view uri);
 
 }  // namespace frelka

@@ -67,6 +67,9 @@ TEST(LinkPolicy, OnlyListedSchemesLeaveTheWindow) {
       {true, true, false, "tel:+3545226000", kExternal},
       {false, true, true, "https://www.vedur.is/", kExternal},    // Ctrl or Shift click
       {false, true, false, "https://www.vedur.is/", kDefault},    // plain link: inside the window
+      {false, true, false, "mailto:vedur@example.is", kExternal},  // which cannot show mail or phone links
+      {false, true, false, "TEL:112", kExternal},
+      {false, false, false, "mailto:vedur@example.is", kDefault},
       {true, true, false, "ftp://example.is/file", kRefuse},      // not listed: no new window either
       {true, true, false, "frelka://localhost/index.html", kRefuse},
       {false, true, true, "file:///etc/passwd", kDefault},

@@ -156,7 +156,7 @@ describe('the program window', () => {
     expect((await invoke('fetch_imo_xml', { query: '' })).ok).toBe(true);
   });
 
-  it('hands target "_blank" and Ctrl/Shift-clicked links to the desktop handler', async () => {
+  it('hands target "_blank", Ctrl/Shift-clicked and mail links to the desktop handler', async () => {
     await session.execute(`
       for (const [id, href, target] of arguments[0]) {
         const a = document.createElement('a');
@@ -170,6 +170,7 @@ describe('the program window', () => {
       ['probe-ftp', 'ftp://example.com/file', '_blank'],
       ['probe-ctrl', 'mailto:vedur@example.com', ''],
       ['probe-shift', 'tel:+3545226000', ''],
+      ['probe-mail', 'mailto:plain@example.com', ''],
     ]);
     await session.click(await session.findElement('#probe-blank'));
     expect(await urls.waitForOpened(1)).toEqual(['https://www.example.com/skjalftar?x=1']);
@@ -186,6 +187,10 @@ describe('the program window', () => {
     expect(await urls.waitForOpened(3)).toEqual([
       'https://www.example.com/skjalftar?x=1', 'mailto:vedur@example.com', 'tel:+3545226000',
     ]);
+    // A plain mail link cannot be shown in the window: it goes to the desktop
+    // too, and the document stays.
+    await session.click(await session.findElement('#probe-mail'));
+    expect((await urls.waitForOpened(4))[3]).toBe('mailto:plain@example.com');
     expect(await session.windowHandles()).toHaveLength(1);
     expect(await session.url()).toBe('frelka://localhost/index.html');
   });
@@ -211,7 +216,7 @@ describe('the program window', () => {
         settle(handlers.frelkaOpen.postMessage('https://www.example.com/from-outside')),
       ]).then(done);`);
     expect(direct).toEqual(['commands are only available to the application', 'link not opened']);
-    expect(urls.opened()).toHaveLength(3);
+    expect(urls.opened()).toHaveLength(4);
     await session.back();
     await session.waitFor("location.href === 'frelka://localhost/index.html' && document.readyState === 'complete'");
     expect(await session.execute('return window.__FRELKA_NATIVE_SHELL__')).toBe(true);
