@@ -3,11 +3,11 @@ import { resolveOpenMeteoLocation } from './default-weather-location';
 import { readOpenMeteoTime } from './open-meteo-time';
 import { clamp01, finiteOrNull, nonNegativeOrNull } from './numbers';
 import {
-  coordinateText,
-  globalFetch,
+  answeredLocation,
+  firstLocationAnswer,
   isRecord,
-  requestOpenMeteo,
-  type FetchFunction,
+  OpenMeteoEndpoint,
+  type OpenMeteoProviderConfig,
 } from './open-meteo-request';
 import { SNAPSHOT_DEFAULTS } from './snapshot-defaults';
 import type { CurrentWeatherProvider, ProviderOptions, WeatherSnapshot } from './types';
@@ -23,20 +23,15 @@ export interface OpenMeteoCurrentReading {
   windGustMetersPerSecond: number | null;
 }
 
-export interface OpenMeteoProviderConfig {
-  fetch?: FetchFunction;
-  baseUrl?: string;
-}
+export type { OpenMeteoProviderConfig } from './open-meteo-request';
 
 export class OpenMeteoCurrentProvider implements CurrentWeatherProvider {
   readonly id = 'open-meteo';
   readonly name = 'Open-Meteo';
-  private readonly fetchFn: FetchFunction;
-  private readonly baseUrl: string;
+  private readonly endpoint: OpenMeteoEndpoint;
 
   constructor(config: OpenMeteoProviderConfig = {}) {
-    this.fetchFn = config.fetch ?? globalFetch;
-    this.baseUrl = config.baseUrl ?? settings.open_meteo_base_url;
+    this.endpoint = new OpenMeteoEndpoint(config, settings.open_meteo_base_url);
   }
 
   async getCurrentWeather(options: ProviderOptions = {}): Promise<WeatherSnapshot> {
@@ -45,22 +40,20 @@ export class OpenMeteoCurrentProvider implements CurrentWeatherProvider {
 
   async readCurrent(options: ProviderOptions = {}): Promise<OpenMeteoCurrentReading> {
     const location = resolveOpenMeteoLocation(options);
-    const query = new URLSearchParams([
-      ['latitude', coordinateText(location.latitude)],
-      ['longitude', coordinateText(location.longitude)],
-      ['current', CURRENT_VARIABLES],
-      ['wind_speed_unit', 'ms'],
-      ['timezone', 'auto'],
-    ]);
-    const answer = await requestOpenMeteo(this.fetchFn, {
-      baseUrl: this.baseUrl,
+    const answer = await this.endpoint.get({
       path: '/v1/forecast',
-      query,
+      latitude: location.latitude,
+      longitude: location.longitude,
+      parameters: [
+        ['current', CURRENT_VARIABLES],
+        ['wind_speed_unit', 'ms'],
+        ['timezone', 'auto'],
+      ],
       signal: options.signal,
       timeoutMessage: 'Open-Meteo request timed out after 8 seconds.',
     });
     if (!answer.ok) throw new Error(`Open-Meteo request failed with HTTP ${answer.status}.`);
-    const body = Array.isArray(answer.body) ? answer.body[0] : answer.body;
+    const body = firstLocationAnswer(answer.body);
     if (!isRecord(body) || !isRecord(body.current)) {
       throw new Error('Open-Meteo response did not include current weather.');
     }
@@ -73,18 +66,11 @@ export class OpenMeteoCurrentProvider implements CurrentWeatherProvider {
     const precipitation = nonNegativeOrNull(current.precipitation);
     const gust = nonNegativeOrNull(current.wind_gusts_10m);
     const visibility = nonNegativeOrNull(current.visibility);
-    const elevation = finiteOrNull(body.elevation);
 
     const snapshot: WeatherSnapshot = {
       providerId: this.id,
       observedAt: readOpenMeteoTime(current.time, body.utc_offset_seconds) ?? new Date(),
-      location: {
-        id: location.id,
-        name: location.name,
-        latitude: finiteOrNull(body.latitude) ?? location.latitude,
-        longitude: finiteOrNull(body.longitude) ?? location.longitude,
-        ...(elevation === null ? {} : { elevationMeters: elevation }),
-      },
+      location: answeredLocation(body, location),
       condition: conditionFromWeatherCode(current.weather_code),
       temperatureCelsius: temperature,
       dewPointCelsius:

@@ -1,4 +1,7 @@
+import type { ResolvedLocation } from './default-weather-location';
+import { finiteOrNull } from './numbers';
 import { withTimeout } from './request-timeout';
+import type { WeatherLocation } from './types';
 
 export type FetchFunction = (input: string, init?: RequestInit) => Promise<Response>;
 
@@ -43,6 +46,63 @@ export async function requestOpenMeteo(fetchFn: FetchFunction, request: OpenMete
 
 /** Default fetch, bound late so tests and tools can swap the global. */
 export const globalFetch: FetchFunction = (input, init) => fetch(input, init);
+
+export interface OpenMeteoProviderConfig {
+  fetch?: FetchFunction;
+  baseUrl?: string;
+}
+
+export interface OpenMeteoQuery {
+  path: string;
+  latitude: number;
+  longitude: number;
+  /** Sent after the coordinates, in this order. */
+  parameters: [string, string][];
+  signal?: AbortSignal;
+  timeoutMessage: string;
+}
+
+/** One Open-Meteo service as a provider reaches it: the configured fetch and base URL, or the defaults. */
+export class OpenMeteoEndpoint {
+  private readonly fetchFn: FetchFunction;
+  private readonly baseUrl: string;
+
+  constructor(config: OpenMeteoProviderConfig, defaultBaseUrl: string) {
+    this.fetchFn = config.fetch ?? globalFetch;
+    this.baseUrl = config.baseUrl ?? defaultBaseUrl;
+  }
+
+  get(query: OpenMeteoQuery): Promise<OpenMeteoAnswer> {
+    return requestOpenMeteo(this.fetchFn, {
+      baseUrl: this.baseUrl,
+      path: query.path,
+      query: new URLSearchParams([
+        ['latitude', coordinateText(query.latitude)],
+        ['longitude', coordinateText(query.longitude)],
+        ...query.parameters,
+      ]),
+      signal: query.signal,
+      timeoutMessage: query.timeoutMessage,
+    });
+  }
+}
+
+/** The answer for the first location when the service sent a list of them. */
+export function firstLocationAnswer(body: unknown): unknown {
+  return Array.isArray(body) ? body[0] : body;
+}
+
+/** The requested place at the grid point the answer was computed for, with its elevation when sent. */
+export function answeredLocation(body: Record<string, unknown>, requested: ResolvedLocation): WeatherLocation {
+  const elevation = finiteOrNull(body.elevation);
+  return {
+    id: requested.id,
+    name: requested.name,
+    latitude: finiteOrNull(body.latitude) ?? requested.latitude,
+    longitude: finiteOrNull(body.longitude) ?? requested.longitude,
+    ...(elevation === null ? {} : { elevationMeters: elevation }),
+  };
+}
 
 export function isRecord(value: unknown): value is Record<string, unknown> {
   return typeof value === 'object' && value !== null && !Array.isArray(value);

@@ -1,6 +1,5 @@
 import { settings } from '../core/config/settings';
-import type { OpenMeteoProviderConfig } from './open-meteo-current-provider';
-import { coordinateText, globalFetch, isRecord, requestOpenMeteo, type FetchFunction } from './open-meteo-request';
+import { isRecord, OpenMeteoEndpoint, type OpenMeteoProviderConfig } from './open-meteo-request';
 import { readOpenMeteoTime } from './open-meteo-time';
 import type { CoordinateRequest } from './open-meteo-uv-provider';
 
@@ -11,28 +10,25 @@ export interface SunTimes {
 
 export class OpenMeteoSunTimesProvider {
   readonly id = 'open-meteo-sun-times';
-  private readonly fetchFn: FetchFunction;
-  private readonly baseUrl: string;
+  private readonly endpoint: OpenMeteoEndpoint;
 
   constructor(config: OpenMeteoProviderConfig = {}) {
-    this.fetchFn = config.fetch ?? globalFetch;
-    this.baseUrl = config.baseUrl ?? settings.open_meteo_base_url;
+    this.endpoint = new OpenMeteoEndpoint(config, settings.open_meteo_base_url);
   }
 
   async getSunTimes(location: CoordinateRequest): Promise<SunTimes> {
     if (!Number.isFinite(location.latitude) || !Number.isFinite(location.longitude)) {
       throw new Error('Sun-times provider requires coordinates.');
     }
-    const answer = await requestOpenMeteo(this.fetchFn, {
-      baseUrl: this.baseUrl,
+    const answer = await this.endpoint.get({
       path: '/v1/forecast',
-      query: new URLSearchParams([
-        ['latitude', coordinateText(location.latitude)],
-        ['longitude', coordinateText(location.longitude)],
+      latitude: location.latitude,
+      longitude: location.longitude,
+      parameters: [
         ['daily', 'sunrise,sunset'],
         ['forecast_days', '1'],
         ['timezone', 'Atlantic/Reykjavik'],
-      ]),
+      ],
       signal: location.signal,
       timeoutMessage: 'Sun-times request timed out after 8 seconds.',
     });

@@ -1,7 +1,6 @@
 import { settings } from '../core/config/settings';
 import { finiteOrNull } from './numbers';
-import type { OpenMeteoProviderConfig } from './open-meteo-current-provider';
-import { coordinateText, globalFetch, isRecord, requestOpenMeteo, type FetchFunction } from './open-meteo-request';
+import { isRecord, OpenMeteoEndpoint, type OpenMeteoProviderConfig } from './open-meteo-request';
 
 export interface CoordinateRequest {
   latitude: number;
@@ -11,27 +10,24 @@ export interface CoordinateRequest {
 
 export class OpenMeteoUvProvider {
   readonly id = 'open-meteo-uv';
-  private readonly fetchFn: FetchFunction;
-  private readonly baseUrl: string;
+  private readonly endpoint: OpenMeteoEndpoint;
 
   constructor(config: OpenMeteoProviderConfig = {}) {
-    this.fetchFn = config.fetch ?? globalFetch;
-    this.baseUrl = config.baseUrl ?? settings.open_meteo_air_quality_base_url;
+    this.endpoint = new OpenMeteoEndpoint(config, settings.open_meteo_air_quality_base_url);
   }
 
   async getCurrentUvIndex(location: CoordinateRequest): Promise<number> {
     if (!Number.isFinite(location.latitude) || !Number.isFinite(location.longitude)) {
       throw new Error('UV provider requires coordinates.');
     }
-    const answer = await requestOpenMeteo(this.fetchFn, {
-      baseUrl: this.baseUrl,
+    const answer = await this.endpoint.get({
       path: '/v1/air-quality',
-      query: new URLSearchParams([
-        ['latitude', coordinateText(location.latitude)],
-        ['longitude', coordinateText(location.longitude)],
+      latitude: location.latitude,
+      longitude: location.longitude,
+      parameters: [
         ['current', 'uv_index'],
         ['timezone', 'auto'],
-      ]),
+      ],
       signal: location.signal,
       timeoutMessage: 'UV request timed out after 8 seconds.',
     });
