@@ -2,19 +2,11 @@
 // server (ui/vite.config.ts) and the server the browser tests put in front of a
 // built UI (tests/support/ui-server.ts).
 import type { ProxyOptions } from 'vite';
+import type { FrelkaSettings } from '../core/config/settings';
+import type { TransportBaseUrls } from '../core/transport/types';
 
 /** Where each route goes; by default the settings' base URLs. */
-export interface ProxyUpstreams {
-  imo_xml_base_url: string;
-  imo_api_base_url: string;
-  swpc_base_url: string;
-  open_meteo_base_url: string;
-  vegagerdin_map_base_url: string;
-  umferdin_base_url: string;
-  routing_base_url: string;
-  ust_base_url: string;
-  imo_avalanche_base_url: string;
-}
+export type ProxyUpstreams = TransportBaseUrls & Pick<FrelkaSettings, 'routing_base_url' | 'ust_base_url' | 'imo_avalanche_base_url'>;
 
 export interface ProxyRoute {
   prefix: string;

@@ -1,3 +1,5 @@
+import type { FrelkaSettings } from '../config/settings';
+
 export interface TransportResponse {
   status: number;
   contentType: string | null;
@@ -16,14 +18,10 @@ export interface ImoHttpResponse {
 export type FetchLike = (input: string, init?: RequestInit) => Promise<Response>;
 
 /** Base URLs a transport needs for its direct mode; defaults come from the settings. */
-export interface TransportBaseUrls {
-  imo_xml_base_url: string;
-  imo_api_base_url: string;
-  swpc_base_url: string;
-  open_meteo_base_url: string;
-  vegagerdin_map_base_url: string;
-  umferdin_base_url: string;
-}
+export type TransportBaseUrls = Pick<
+  FrelkaSettings,
+  'imo_xml_base_url' | 'imo_api_base_url' | 'swpc_base_url' | 'open_meteo_base_url' | 'vegagerdin_map_base_url' | 'umferdin_base_url'
+>;
 
 export interface TransportOptions {
   fetch?: FetchLike;
