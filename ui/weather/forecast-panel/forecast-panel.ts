@@ -8,21 +8,15 @@ import type { UnitPreferences } from '../../core/units/unit-preferences';
 import type { Forecast } from '../types';
 import { buildDayCard, buildHourCard, type CardContext } from './forecast-cards';
 import { formatClockTime } from './forecast-format';
-import { forecastQuality, providerLines, type ImoHealth } from './forecast-provider-lines';
+import { forecastQuality, providerLines, type ForecastSources, type ImoHealth } from './forecast-provider-lines';
 
 export const HOURLY_CARD_COUNT = 12;
 export const DAILY_CARD_COUNT = 7;
 
 export type ForecastPanelStatus = 'hidden' | 'loading' | 'ready' | 'error';
 
-interface RenderArguments {
+interface RenderArguments extends ForecastSources {
   forecast: Forecast;
-  hourlyProviderId: string;
-  dailyProviderId: string;
-  usedFallback: boolean;
-  imoHealth: ImoHealth;
-  imoResponseTimeMilliseconds: number | null;
-  fallbackReason: string | null;
 }
 
 export interface ForecastPanelOptions {

@@ -3,13 +3,17 @@
 export type ForecastQuality = 'primary' | 'mixed' | 'fallback';
 export type ImoHealth = 'healthy' | 'fallback' | 'error';
 
-export interface ProviderLineInput {
+/** Which services answered for a forecast, and how IMO fared. */
+export interface ForecastSources {
   hourlyProviderId: string;
   dailyProviderId: string;
   usedFallback: boolean;
   imoHealth: ImoHealth;
   imoResponseTimeMilliseconds: number | null;
   fallbackReason: string | null;
+}
+
+export interface ProviderLineInput extends ForecastSources {
   station: { id: string; name: string } | null;
 }
 
