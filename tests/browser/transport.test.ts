@@ -1,61 +1,16 @@
 // The transports and the development proxy in a real browser page: chromium
 // loads the built UI from the preview server, whose "/api/…" routes lead to the
 // fixture service.
-import { afterAll, beforeAll, beforeEach, describe, expect, inject, it } from 'vitest';
-import type { Browser, Page } from 'playwright-core';
-import { build } from 'vite';
-import { FixtureClient } from '../../fixtures/client';
-import { settingsDefine } from '../../ui/core/config/settings-define.mjs';
-import { launchChromium, startUiServer, type UiServer } from '../support/ui-server';
-
-let server: UiServer;
-let browser: Browser;
-let page: Page;
-let transportBundle: string;
-const fixture = new FixtureClient(inject('fixtureHttpOrigin'));
+import { describe, expect, it } from 'vitest';
+import { useBundlePage } from '../support/bundle-page';
 
 /** The transport modules as one script that puts them on window.transport. */
-async function bundleTransports(): Promise<string> {
-  const output = await build({
-    configFile: false,
-    logLevel: 'silent',
-    define: settingsDefine(),
-    build: {
-      write: false,
-      minify: false,
-      lib: { entry: 'ui/core/transport/index.ts', formats: ['iife'], name: 'transport' },
-    },
-  });
-  const results = Array.isArray(output) ? output : [output];
-  for (const result of results) {
-    if ('output' in result) return result.output[0].code;
-  }
-  throw new Error('transport bundle failed');
-}
-
-beforeAll(async () => {
-  [server, browser, transportBundle] = await Promise.all([
-    startUiServer({ upstream: inject('fixtureHttpOrigin') }),
-    launchChromium(),
-    bundleTransports(),
-  ]);
-  page = await browser.newPage();
-  await page.goto(server.url);
-  await page.addScriptTag({ content: transportBundle });
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
-beforeEach(async () => {
-  await fixture.reset();
-});
+const bundled = useBundlePage({ entry: 'ui/core/transport/index.ts', name: 'transport' });
+const { fixture } = bundled;
 
 describe('development proxy', () => {
   it('keeps "/api/imo" from capturing "/api/imo-weather" and passes path and query through', async () => {
-    const answers = await page.evaluate(async () => {
+    const answers = await bundled.page.evaluate(async () => {
       const get = async (url: string) => {
         const response = await fetch(url);
         return { status: response.status, type: response.headers.get('content-type') ?? '', start: (await response.text()).slice(0, 40) };
@@ -74,7 +29,7 @@ describe('development proxy', () => {
   });
 
   it('stamps the avalanche answer with the time it was fetched', async () => {
-    const stamp = await page.evaluate(async () => {
+    const stamp = await bundled.page.evaluate(async () => {
       const response = await fetch('/api/imo-avalanche/forecast/details/1/?lang=is');
       return { status: response.status, fetchedAt: response.headers.get('x-frelka-source-fetched-at'), now: Date.now() };
     });
@@ -87,7 +42,7 @@ describe('development proxy', () => {
 
 describe('transports in proxy mode', () => {
   it('reads the IMO XML forecast through "/api/imo/?"', async () => {
-    const result = await page.evaluate(async () => {
+    const result = await bundled.page.evaluate(async () => {
       const { ImoXmlTransport } = (window as any).transport;
       const response = await new ImoXmlTransport().getXml(new URLSearchParams({ op_w: 'xml', type: 'forec', lang: 'is', view: 'xml', ids: '1' }));
       return { status: response.status, hasForecast: response.body.includes('<forecast') };
@@ -101,7 +56,7 @@ describe('transports in proxy mode', () => {
     ['malformed', {}, 'IMO hazard service returned invalid JSON.'],
   ] as const)('the hazard transport rejects a %s answer', async (mode, options, message) => {
     await fixture.setMode('imo-quakes', mode, options);
-    const error = await page.evaluate(async () => {
+    const error = await bundled.page.evaluate(async () => {
       const { ImoHazardTransport } = (window as any).transport;
       return new ImoHazardTransport().getJson('earthquakes').then(() => 'resolved', (e: Error) => e.message);
     });
@@ -109,7 +64,7 @@ describe('transports in proxy mode', () => {
   });
 
   it('sends the API version header for earthquakes only', async () => {
-    await page.evaluate(async () => {
+    await bundled.page.evaluate(async () => {
       const { ImoHazardTransport } = (window as any).transport;
       await new ImoHazardTransport().getJson('earthquakes');
       await new ImoHazardTransport().getJson('volcano');
@@ -123,7 +78,7 @@ describe('transports in proxy mode', () => {
   it('wraps aurora failures with the resource and lets an abort through', async () => {
     await fixture.setMode('swpc-kp-forecast', 'status', { status: 503 });
     await fixture.setMode('swpc-kp', 'stall', { delayMs: 5000 });
-    const result = await page.evaluate(async () => {
+    const result = await bundled.page.evaluate(async () => {
       const { AuroraTransport } = (window as any).transport;
       const transport = new AuroraTransport();
       const failed = await transport.getJson('kp-forecast').then(() => 'resolved', (e: Error) => e.message);

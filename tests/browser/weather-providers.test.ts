@@ -1,32 +1,17 @@
 // The weather data layer in a real page against the fixture service: the IMO
 // XML through the page's transport (proxy mode, "/api/imo/"), Open-Meteo fetched
 // directly, as the UI does.
-import { afterAll, beforeAll, beforeEach, describe, expect, inject, it } from 'vitest';
-import type { Browser, Page } from 'playwright-core';
-import { build } from 'vite';
-import { FixtureClient } from '../../fixtures/client';
+import { describe, expect, inject, it } from 'vitest';
 import { loadSettings } from '../../ui/core/config/settings-define.mjs';
 import { findLocationById } from '../../ui/core/locations';
-import { launchChromium, startUiServer, type UiServer } from '../support/ui-server';
+import { useBundlePage } from '../support/bundle-page';
 
-let server: UiServer;
-let browser: Browser;
-let page: Page;
-const fixture = new FixtureClient(inject('fixtureHttpOrigin'));
-
-async function bundleWeather(): Promise<string> {
-  const settings = { ...loadSettings(), open_meteo_base_url: `${inject('fixtureHttpOrigin')}/open-meteo` };
-  const output = await build({
-    configFile: false,
-    logLevel: 'silent',
-    define: { __FRELKA_SETTINGS__: JSON.stringify(settings) },
-    build: { write: false, minify: false, lib: { entry: 'ui/weather/index.ts', formats: ['iife'], name: 'weather' } },
-  });
-  for (const result of Array.isArray(output) ? output : [output]) {
-    if ('output' in result) return result.output[0].code;
-  }
-  throw new Error('weather bundle failed');
-}
+const bundled = useBundlePage({
+  entry: 'ui/weather/index.ts',
+  name: 'weather',
+  settings: { ...loadSettings(), open_meteo_base_url: `${inject('fixtureHttpOrigin')}/open-meteo` },
+});
+const { fixture } = bundled;
 
 function optionsFor(id: string) {
   const location = findLocationById(id);
@@ -37,7 +22,7 @@ function optionsFor(id: string) {
 type Options = ReturnType<typeof optionsFor>;
 
 function currentWeather(options: Options) {
-  return page.evaluate(async (opts) => {
+  return bundled.page.evaluate(async (opts) => {
     const w = (window as unknown as { weather: typeof import('../../ui/weather') }).weather;
     const engine = w.createWeatherProviderEngine();
     engine.setActiveProvider('open-meteo');
@@ -47,7 +32,7 @@ function currentWeather(options: Options) {
 }
 
 function forecast(options: Options) {
-  return page.evaluate(async (opts) => {
+  return bundled.page.evaluate(async (opts) => {
     const w = (window as unknown as { weather: typeof import('../../ui/weather') }).weather;
     const result = await w.createForecastEngine().getForecast(opts);
     return {
@@ -61,27 +46,6 @@ function forecast(options: Options) {
     };
   }, options);
 }
-
-beforeAll(async () => {
-  const [started, launched, bundle] = await Promise.all([
-    startUiServer({ upstream: inject('fixtureHttpOrigin') }),
-    launchChromium(),
-    bundleWeather(),
-  ]);
-  [server, browser] = [started, launched];
-  page = await browser.newPage();
-  await page.goto(server.url);
-  await page.addScriptTag({ content: bundle });
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
-beforeEach(async () => {
-  await fixture.reset();
-});
 
 describe('current weather from the fixture service', () => {
   it('answers Reykjavík and Akureyri from their nearest IMO stations', async () => {
