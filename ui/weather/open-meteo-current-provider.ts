@@ -23,8 +23,6 @@ export interface OpenMeteoCurrentReading {
   windGustMetersPerSecond: number | null;
 }
 
-export type { OpenMeteoProviderConfig } from './open-meteo-request';
-
 export class OpenMeteoCurrentProvider implements CurrentWeatherProvider {
   readonly id = 'open-meteo';
   readonly name = 'Open-Meteo';
