@@ -57,6 +57,13 @@ export class WebDriverSession {
     const driver = spawn(options.driver ?? 'WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'], {
       stdio: ['ignore', 'ignore', 'inherit'],
     });
+    // A run that ends without end() (a crash, an interrupted run) must not
+    // leave the driver, and with it the program, behind.
+    const killDriver = (): void => {
+      if (driver.exitCode === null) driver.kill('SIGTERM');
+    };
+    process.once('exit', killDriver);
+    driver.once('exit', () => process.off('exit', killDriver));
     const base = `http://127.0.0.1:${port}`;
     const deadline = Date.now() + 15_000;
     for (;;) {
