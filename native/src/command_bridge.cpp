@@ -43,23 +43,23 @@ PreparedOrError prepare_call(std::string_view message) {
     return reject("invalid invoke message");
   }
   const std::string name = json["command"].get<std::string>();
-  const CommandSpec* spec = nullptr;
+  const CommandSpec* command = nullptr;
   for (const auto& candidate : command_table()) {
-    if (candidate.name == name) spec = &candidate;
+    if (candidate.name == name) command = &candidate;
   }
-  if (spec == nullptr) return reject("command " + name + " not found");
+  if (command == nullptr) return reject("command " + name + " not found");
 
   const auto args = json.contains("args") ? json["args"] : nlohmann::json::object();
   if (!args.is_object()) return reject("invalid args for command `" + name + "`: expected an object");
   Arguments values;
-  for (const auto key : spec->arguments) {
+  for (const auto key : command->arguments) {
     const std::string k(key);
     const std::string prefix = "invalid args `" + k + "` for command `" + name + "`: ";
     if (!args.contains(k) || args[k].is_null()) return reject(prefix + "missing required key " + k);
     if (!args[k].is_string()) return reject(prefix + "expected a string");
     values.push_back(args[k].get<std::string>());
   }
-  const Runner run = spec->run;
+  const Runner run = command->run;
   return {PreparedCall{name, [run, values = std::move(values)](const CommandEnvironment& env) {
                          return run(env, values);
                        }},
