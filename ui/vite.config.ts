@@ -2,7 +2,7 @@ import { resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { defineConfig } from 'vite';
 import { loadSettings } from './core/config/settings-define.mjs';
-import { fixtureUpstreams, viteProxyTable, type ProxyUpstreams } from './dev/proxy';
+import { fixtureUpstreams, viteProxyTable, type ProxyUpstreams } from './dev/proxy.ts';
 
 const uiRoot = fileURLToPath(new URL('.', import.meta.url));
 const projectRoot = resolve(uiRoot, '..');
