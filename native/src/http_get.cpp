@@ -22,7 +22,8 @@ struct Exchange {
 };
 
 std::string trim(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t");
+  // A value of only blanks is an empty value, not its line ending.
+  const auto first = text.find_first_not_of(" \t\r\n");
   if (first == std::string_view::npos) return {};
   const auto last = text.find_last_not_of(" \t\r\n");
   return std::string(text.substr(first, last - first + 1));

@@ -190,6 +190,9 @@ TEST_F(CommandsTest, ContentTypeIsNullUnlessVisibleAscii) {
       {{"Content-Type: text/xml;\tcharset=utf-8"}, "text/xml;\tcharset=utf-8"},
       {{"Content-Type: text/plain; name=\xC8"}, std::nullopt},  // byte 200
       {{"Content-Type: text/plain; a=\x7F"}, std::nullopt},
+      // Present but empty is an empty value, not a missing one.
+      {{"Content-Type: "}, ""},
+      {{"Content-Type:"}, ""},
       {{}, std::nullopt},
   };
   for (const auto& c : cases) {
