@@ -123,7 +123,9 @@ CommandResult run(const CommandEnvironment& env, const Service& service, std::sp
 
 std::optional<std::string> validate_query(std::string_view query, std::string_view name) {
   if (query.empty()) return std::nullopt;
-  if (query.size() > kMaxQueryBytes || query.find_first_of("#\r\n") != std::string_view::npos) {
+  // A NUL would silently cut the URL short where it becomes a C string.
+  constexpr std::string_view kForbidden("#\r\n\0", 4);
+  if (query.size() > kMaxQueryBytes || query.find_first_of(kForbidden) != std::string_view::npos) {
     return concat({"Invalid ", name, " query."});
   }
   return std::nullopt;

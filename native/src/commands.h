@@ -36,7 +36,7 @@ struct CommandResult {
 
 inline constexpr std::size_t kMaxQueryBytes = 2048;
 
-// Empty is valid; over 2048 bytes, "#", CR or LF is not.
+// Empty is valid; over 2048 bytes, "#", CR, LF or NUL is not.
 std::optional<std::string> validate_query(std::string_view query, std::string_view name);
 
 CommandResult fetch_imo_xml(const CommandEnvironment& env, std::string_view query);

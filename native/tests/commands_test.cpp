@@ -128,6 +128,8 @@ TEST_F(CommandsTest, QueryValidationRejectsBeforeAnyRequest) {
       {&kHazard, "volcano", "a=1\rb", "Invalid IMO hazard query."},
       {&kAurora, "weather", "a=1\nb", "Invalid aurora query."},
       {&kVegagerdin, "road-status", "#", "Invalid Vegagerdin query."},
+      // Would otherwise be sent cut short at the NUL.
+      {&kWeather, "hour", std::string("a=1\0b", 5), "Invalid IMO weather query."},
       // The query is checked before the resource.
       {&kHazard, "Volcano", "a#", "Invalid IMO hazard query."},
   };
