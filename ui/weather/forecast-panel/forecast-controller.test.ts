@@ -169,6 +169,20 @@ describe('ForecastController', () => {
     });
   });
 
+  it('ignores a second start, even one given another element', async () => {
+    choose('reykjavik');
+    controller.start();
+    const other = document.createElement('section');
+    other.dataset.developerMode = 'live';
+    other.dataset.requestedLocationId = 'akureyri';
+    controller.start(other);
+    expect(engine.calls).toHaveLength(1);
+    engine.last.resolve(engineResult());
+    await flush();
+    expect(scene.dataset.forecastStatus).toBe('ready');
+    expect(other.dataset.forecastStatus).toBeUndefined();
+  });
+
   it('stops observing, aborts the pending request and drops its answer', async () => {
     choose('reykjavik');
     controller.start();

@@ -70,9 +70,11 @@ export class ForecastController {
   }
 
   start(scene?: HTMLElement): void {
+    // A second start must not move the controller's writes to another element.
+    if (this.started) return;
     this.scene = scene ?? this.scene ?? document.getElementById('scene');
     const target = this.scene;
-    if (!target || this.started) return;
+    if (!target) return;
     this.started = true;
     (target.querySelector('.scene-content') ?? target).append(this.panel.element);
     // The language may have changed between building the panel and starting it.
