@@ -50,6 +50,17 @@ async function open({ width = 1280, height = 800, query = '', reducedMotion = 'n
   return page;
 }
 
+async function artworkGrade(page: Page): Promise<{ mode: string | null; filter: string; veil: string }> {
+  return page.evaluate(() => {
+    const master = document.querySelector<HTMLElement>('.master-scene')!;
+    return {
+      mode: master.getAttribute('data-artwork-grade'),
+      filter: getComputedStyle(master.querySelector('.master-scene__artwork')!).filter,
+      veil: getComputedStyle(master.querySelector('.lighting-layer')!).visibility,
+    };
+  });
+}
+
 describe('scene in chromium', () => {
   it('stacks the master scene first and fixed, with its layers in order', async () => {
     const page = await open({ query: '?now=2025-03-20T13:00:00Z' });
@@ -116,6 +127,7 @@ describe('scene in chromium', () => {
         measured: master.hasAttribute('data-measured-motion-fps'),
         filter: artwork.filter,
         transform: artwork.transform,
+        grade: master.dataset.artworkGrade,
         veil: { blend: veil.mixBlendMode, opacity: veil.opacity },
       };
     });
@@ -125,6 +137,7 @@ describe('scene in chromium', () => {
       measured: false,
       filter: 'none',
       transform: 'none',
+      grade: 'live',
       veil: { blend: 'normal', opacity: '0.72' },
     });
     await page.close();
@@ -142,11 +155,68 @@ describe('scene in chromium', () => {
     }
     expect(phases).toEqual(['dawn/day', 'day/day', 'sunset/day', 'twilight/night', 'night/night']);
 
-    await page.evaluate(() => document.getElementById('scene')!.setAttribute('data-lighting-phase-override', 'night'));
-    // The grade eases over 4 s.
-    await page.waitForTimeout(4500);
-    const filter = await page.evaluate(() => getComputedStyle(document.querySelector('.master-scene__artwork')!).filter);
-    expect(filter).toBe('brightness(0.36) contrast(1.18) saturate(0.56)');
+    await page.evaluate(() => document.getElementById('scene')!.setAttribute('data-lighting-phase-override', 'sunset'));
+    // Eased live first: the filter and the soft-light veil are on.
+    await page.waitForTimeout(300);
+    expect(await artworkGrade(page)).toEqual({ mode: 'live', filter: expect.stringContaining('brightness('), veil: 'visible' });
+    // Once the 4 s ease is over, the artwork carries the grade in its pixels.
+    await page.waitForFunction(() => document.querySelector('.master-scene')!.getAttribute('data-artwork-grade') === 'baked', null, { timeout: 8000 });
+    expect(await artworkGrade(page)).toEqual({ mode: 'baked', filter: 'none', veil: 'hidden' });
+    await page.close();
+  });
+
+  it.each([
+    ['night', 'brightness(0.36) contrast(1.18) saturate(0.56)', 'rgb(8 22 58 / 0.56)'],
+    ['sunset', 'brightness(0.94) contrast(1.04) saturate(1.06)', 'rgb(255 126 82 / 0.16)'],
+  ])('bakes the %s grade as the filter and the soft-light veil would draw it', async (phase, filter, tint) => {
+    const page = await open({ query: `?now=2025-03-20T13:00:00Z&probe=off` });
+    await page.evaluate((value) => document.getElementById('scene')!.setAttribute('data-lighting-phase-override', value), phase);
+    await page.waitForFunction(() => document.querySelector('.master-scene')!.getAttribute('data-artwork-grade') === 'baked', null, { timeout: 8000 });
+    // The browser's own filter and blend on the original artwork are the reference.
+    const difference = await page.evaluate(
+      async ([filter, tint]) => {
+        const load = (src: string) =>
+          new Promise<HTMLImageElement>((resolve, reject) => {
+            const image = new Image();
+            image.onload = () => resolve(image);
+            image.onerror = reject;
+            image.src = src;
+          });
+        const source = performance.getEntriesByType('resource').find((entry) => entry.name.includes('frelka-horizon-v1'))!.name;
+        const [original, baked] = await Promise.all([load(source), load(document.querySelector<HTMLImageElement>('.master-scene__artwork')!.src)]);
+        const pixels = (draw: (context: CanvasRenderingContext2D) => void) => {
+          const canvas = document.createElement('canvas');
+          canvas.width = 1536;
+          canvas.height = 1024;
+          const context = canvas.getContext('2d', { willReadFrequently: true })!;
+          draw(context);
+          return context.getImageData(0, 0, 1536, 1024).data;
+        };
+        const reference = pixels((context) => {
+          context.filter = filter!;
+          context.drawImage(original, 0, 0);
+          context.filter = 'none';
+          context.globalCompositeOperation = 'soft-light';
+          context.fillStyle = tint!;
+          context.fillRect(0, 0, 1536, 1024);
+        });
+        const copy = pixels((context) => context.drawImage(baked, 0, 0));
+        let total = 0;
+        let worst = 0;
+        for (let index = 0; index < copy.length; index += 4) {
+          for (let channel = 0; channel < 3; channel += 1) {
+            const delta = Math.abs((copy[index + channel] as number) - (reference[index + channel] as number));
+            total += delta;
+            worst = Math.max(worst, delta);
+          }
+        }
+        return { mean: total / ((copy.length / 4) * 3), worst };
+      },
+      [filter, tint],
+    );
+    // Off by a unit of rounding at most: the eye sees the same picture.
+    expect(difference.mean).toBeLessThan(1.5);
+    expect(difference.worst).toBeLessThanOrEqual(4);
     await page.close();
   });
 });

@@ -115,7 +115,8 @@ export class LightingPhaseLayer {
     };
     setProperties(element, { ...grading, '--lighting-tint': grade.tint });
     setAttributes(masterScene, { 'data-lighting-phase': phase, 'data-lighting-source': source });
-    setProperties(masterScene, grading);
+    // The tint as well, so the master scene can lay it into its graded artwork.
+    setProperties(masterScene, { ...grading, '--lighting-tint': grade.tint });
   };
 }
 

@@ -40,6 +40,10 @@ describe('solar shading', () => {
     expect(element.getAttribute('aria-hidden')).toBe('true');
     expect(element.dataset.solarLighting).toBe('0.000');
     expect(element.style.opacity).toBe('0.521');
+    expect(element.style.visibility).toBe('visible');
+    // Unshaded by day: hidden, so the blend costs nothing while it shows nothing.
+    layer.render(presetState('day'), frame);
+    expect([element.style.opacity, element.style.visibility]).toEqual(['0.000', 'hidden']);
     layer.dispose();
     expect(element.isConnected).toBe(false);
   });

@@ -63,7 +63,12 @@ export class LightingLayer implements SceneLayer {
       element.style.background = shading.background;
       this.lastBackground = shading.background;
     }
-    element.style.opacity = fixed(shading.opacity, 3);
+    const opacity = fixed(shading.opacity, 3);
+    element.style.opacity = opacity;
+    // A multiply layer is composited over the whole scene even when it is
+    // fully transparent; hidden, it costs nothing (the visibility transition
+    // keeps it shown until a fade-out has ended).
+    element.style.visibility = opacity === '0.000' ? 'hidden' : 'visible';
     if (!this.settled && this.settleFrame === null) this.settleAfterFirstPaint(element);
   }
 
@@ -89,7 +94,7 @@ export class LightingLayer implements SceneLayer {
   resize(): void {}
 
   setPerformanceLevel(level: PerformanceLevel): void {
-    this.transition = level === 'low' ? 'none' : 'opacity 700ms ease-in-out, background-image 1100ms ease-in-out';
+    this.transition = level === 'low' ? 'none' : 'opacity 700ms ease-in-out, background-image 1100ms ease-in-out, visibility 700ms';
     if (this.element && this.settled) this.element.style.transition = this.transition;
   }
 

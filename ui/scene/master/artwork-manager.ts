@@ -1,5 +1,7 @@
 import { fixed } from '../scene-math';
+import { canvasArtworkBaker, type ArtworkBaker } from './artwork-baker';
 import { createArtworkSceneRegistry, type ArtworkScene, type ArtworkSceneRegistry } from './artwork-scene';
+import { GradedArtwork } from './graded-artwork';
 import { MotionProbe } from './motion-probe';
 import { viewportProfileOf } from './viewport-profile';
 
@@ -18,14 +20,19 @@ export interface ArtworkManagerOptions {
   prefersReducedMotion?: () => boolean;
   /** Rate below which motion is disabled; benchmarks lower it to watch the animated scene. */
   minimumMotionFps?: number;
+  /** Makes the graded copies of the artwork. */
+  baker?: ArtworkBaker;
 }
 
 /**
- * The drift moves the artwork by well under a pixel a second. Writing the
- * shift only when it has moved a quarter pixel keeps the look and spares the
- * compositor a full-scene redraw (filter and blend modes) on almost every frame.
+ * The drift moves the artwork by well under a pixel a second, and every move
+ * redraws the whole scene. Writing the shift only in whole device pixels keeps
+ * the look and makes such redraws a few seconds apart.
  */
-const SHIFT_STEP_PIXELS = 0.25;
+function shiftStepPixels(): number {
+  const ratio = typeof window !== 'undefined' ? window.devicePixelRatio : 1;
+  return 1 / (Number.isFinite(ratio) && ratio > 0 ? ratio : 1);
+}
 
 function quantize(value: number, step: number): number {
   return step > 0 ? Math.round(value / step) * step : value;
@@ -49,6 +56,7 @@ export class ArtworkManager {
   readonly root: HTMLDivElement;
   private readonly artwork: HTMLImageElement;
   private readonly veil: HTMLDivElement;
+  private readonly grading: GradedArtwork;
   private readonly registry: ArtworkSceneRegistry;
   private readonly frames: FrameScheduler;
   private readonly now: () => number;
@@ -66,7 +74,7 @@ export class ArtworkManager {
   private shiftX = '';
   private shiftY = '';
   private measured = '';
-  /** Shift steps in percent of the artwork, a quarter pixel each (0 until measured). */
+  /** Shift steps in percent of the artwork, a device pixel each (0 until measured). */
   private stepX = 0;
   private stepY = 0;
 
@@ -96,7 +104,8 @@ export class ArtworkManager {
     this.veil.className = 'master-scene__veil';
 
     this.root.append(this.artwork, this.veil);
-    this.applyScene();
+    this.root.setAttribute('data-artwork-scene', this.activeScene.id);
+    this.grading = new GradedArtwork(this.root, this.artwork, options.baker ?? canvasArtworkBaker, this.activeScene.artworkSource, this.now);
   }
 
   initialize(host: HTMLElement): void {
@@ -125,6 +134,7 @@ export class ArtworkManager {
     this.probe.restart(this.startTime);
     document.addEventListener('visibilitychange', this.onVisibilityChange);
     this.frameHandle = this.frames.request(this.onFrame);
+    this.grading.start();
   }
 
   dispose(): void {
@@ -138,6 +148,7 @@ export class ArtworkManager {
     this.resizeObserver?.disconnect();
     this.resizeObserver = null;
     this.cancelFrame();
+    this.grading.stop();
     this.root.remove();
     this.host = null;
   }
@@ -163,7 +174,7 @@ export class ArtworkManager {
 
   private applyScene(): void {
     this.root.setAttribute('data-artwork-scene', this.activeScene.id);
-    this.artwork.src = this.activeScene.artworkSource;
+    this.grading.setSource(this.activeScene.artworkSource);
   }
 
   private updateViewportProfile(): void {
@@ -173,8 +184,9 @@ export class ArtworkManager {
     const width = source?.clientWidth ?? 0;
     const height = source?.clientHeight ?? 0;
     // The artwork bleeds 2 % on each side, so it is 1.04 times the root.
-    this.stepX = width > 0 ? (SHIFT_STEP_PIXELS / (width * 1.04)) * 100 : 0;
-    this.stepY = height > 0 ? (SHIFT_STEP_PIXELS / (height * 1.04)) * 100 : 0;
+    const step = shiftStepPixels();
+    this.stepX = width > 0 ? (step / (width * 1.04)) * 100 : 0;
+    this.stepY = height > 0 ? (step / (height * 1.04)) * 100 : 0;
     const profile = viewportProfileOf(width, height, this.activeScene.defaultViewport);
     if (this.root.getAttribute('data-viewport-profile') !== profile) {
       this.root.setAttribute('data-viewport-profile', profile);
@@ -219,6 +231,8 @@ export class ArtworkManager {
     this.root.setAttribute('data-motion-profile', 'static');
     this.writeShift('0%', '0%');
     this.host?.setAttribute('data-graphics-profile', 'legacy');
+    // The legacy look shows the plain artwork and the veil painted normally.
+    this.grading.stop();
     document.removeEventListener('visibilitychange', this.onVisibilityChange);
     this.cancelFrame();
   }

@@ -1,0 +1,38 @@
+import { gradePixels, type ArtworkGrade } from './artwork-grade';
+
+/** Makes a graded copy of an image; resolves to an object URL, or null when this engine cannot. */
+export interface ArtworkBaker {
+  bake(source: string, grade: ArtworkGrade): Promise<string | null>;
+  release(url: string): void;
+}
+
+/** Grades the artwork at its own size on a 2D canvas and hands it back as a PNG object URL. */
+export const canvasArtworkBaker: ArtworkBaker = {
+  async bake(source, grade) {
+    try {
+      const image = new Image();
+      image.src = source;
+      await image.decode();
+      const width = image.naturalWidth;
+      const height = image.naturalHeight;
+      if (width === 0 || height === 0) return null;
+      const canvas = document.createElement('canvas');
+      canvas.width = width;
+      canvas.height = height;
+      const context = canvas.getContext('2d', { willReadFrequently: true });
+      if (!context) return null;
+      context.drawImage(image, 0, 0);
+      // Throws for an image from another origin; the live filter then stays.
+      const pixels = context.getImageData(0, 0, width, height);
+      gradePixels(pixels.data, grade);
+      context.putImageData(pixels, 0, 0);
+      const blob = await new Promise<Blob | null>((resolve) => canvas.toBlob(resolve, 'image/png'));
+      return blob ? URL.createObjectURL(blob) : null;
+    } catch {
+      return null;
+    }
+  },
+  release(url) {
+    URL.revokeObjectURL(url);
+  },
+};
