@@ -1,11 +1,13 @@
 // The scene in the real program window under Xvfb (WebKitGTK, software
-// rendering), driven through WebKitWebDriver: after boot, animation-frame rate
-// and intervals over 10 s, and the graphics profile the probe settled on.
+// rendering), driven through WebKitWebDriver: per lighting phase (forced
+// through the override attribute), animation-frame rate and intervals over
+// 10 s after boot, and the graphics profile the probe settled on.
 import { existsSync } from 'node:fs';
 import { sleep, windowBinary as binary, WindowDriver } from './support/window-run';
 
 const SECONDS = Number(process.env.BENCH_SECONDS ?? 10);
 const SETTLE_MILLISECONDS = 5000;
+const PHASES = (process.env.BENCH_PHASES ?? 'day,sunset,night').split(',');
 
 const MEASURE = `
   const done = arguments[arguments.length - 1];
@@ -27,6 +29,7 @@ const MEASURE = `
         profile: scene && scene.getAttribute('data-graphics-profile'),
         measured: master && master.getAttribute('data-measured-motion-fps'),
         phase: master && master.getAttribute('data-lighting-phase'),
+        grade: master && master.getAttribute('data-artwork-grade'),
         size: innerWidth + ' x ' + innerHeight,
       });
     }
@@ -39,6 +42,10 @@ async function main(): Promise<void> {
     console.log(`real window: skipped, no program at ${binary}`);
     return;
   }
+  for (const phase of PHASES) await measure(phase);
+}
+
+async function measure(phase: string): Promise<void> {
   await WindowDriver.with((driver) =>
     driver.session(binary, async (session) => {
       await session.command('POST', '/window/rect', { width: 1280, height: 800 });
@@ -48,12 +55,14 @@ async function main(): Promise<void> {
         if (state === 'ready') break;
         await sleep(50);
       }
-      // The dashboard cards start one per frame after boot; let them settle first.
+      await session.execute('document.getElementById("scene").setAttribute("data-lighting-phase-override", arguments[0]);', [phase]);
+      // The dashboard cards start one per frame after boot, and a new grade
+      // eases in over 4 s; let both settle first.
       await sleep(SETTLE_MILLISECONDS);
-      const r = (await session.executeAsync(MEASURE, [SECONDS])) as { frames: number; seconds: number; worst: number; over33: number; profile: string; measured: string; phase: string; size: string };
+      const r = (await session.executeAsync(MEASURE, [SECONDS])) as { frames: number; seconds: number; worst: number; over33: number; profile: string; measured: string; phase: string; grade: string; size: string };
       console.log(
-        `real window (WebKitGTK under Xvfb, ${r.size}), ${SECONDS} s from 5 s after boot: ${(r.frames / r.seconds).toFixed(1)} fps, ` +
-          `worst frame ${r.worst.toFixed(1)} ms, ${r.over33} frames > 33 ms; graphics profile ${r.profile}, probe measured ${r.measured} fps, lighting phase ${r.phase}`,
+        `real window (WebKitGTK under Xvfb, ${r.size}), ${r.phase}, ${SECONDS} s from 5 s after boot: ${(r.frames / r.seconds).toFixed(1)} fps, ` +
+          `worst frame ${r.worst.toFixed(1)} ms, ${r.over33} frames > 33 ms; graphics profile ${r.profile}, probe measured ${r.measured} fps, artwork grade ${r.grade}`,
       );
     }),
   );

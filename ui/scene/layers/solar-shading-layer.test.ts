@@ -23,7 +23,8 @@ describe('solar shading', () => {
     expect(solarShading(bright).opacity).toBe(0);
   });
 
-  it('lights a golden glow near the horizon and a blue one just below it', () => {
+  it('lights a golden glow near the horizon and a blue one just below it, and leaves out glows with no light', () => {
+    expect(solarShading(presetState('night')).background).toBe('none, none, rgb(2 8 18)');
     // Day progress 0.26: altitude about 5.6°, golden hour; 0.24: about -5.6°, blue hour.
     expect(solarShading({ ...presetState('day'), time: { ...presetState('day').time, dayProgress: 0.26 } }).background).toMatch(/rgba\(255, 166, 96, 0\.08\d\)/);
     expect(solarShading({ ...presetState('day'), time: { ...presetState('day').time, dayProgress: 0.24 } }).background).toMatch(/rgba\(76, 112, 176, 0\.069\)/);

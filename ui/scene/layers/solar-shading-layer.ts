@@ -21,9 +21,13 @@ export function solarShading(state: SceneState): SolarShading {
   const golden = sun.goldenHour ? 0.12 * horizon : 0;
   const blue = sun.blueHour ? 0.1 * horizon : 0;
   const opacity = clamp(1 - (0.55 * ambient + 0.2 * foreground + 0.25 * daylight), 0, 0.82);
+  // A glow with no alpha shows nothing but would still be painted over the
+  // whole scene on every redraw below it, so it is left out.
+  const goldenAlpha = fixed(golden, 3);
+  const blueAlpha = fixed(blue, 3);
   const background = [
-    `radial-gradient(72% 62% at ${fixed(glowX, 2)}% 82%, rgba(255, 166, 96, ${fixed(golden, 3)}), rgba(255, 166, 96, 0) 72%)`,
-    `linear-gradient(180deg, rgba(76, 112, 176, ${fixed(blue, 3)}), rgba(18, 34, 72, 0) 64%)`,
+    goldenAlpha === '0.000' ? 'none' : `radial-gradient(72% 62% at ${fixed(glowX, 2)}% 82%, rgba(255, 166, 96, ${goldenAlpha}), rgba(255, 166, 96, 0) 72%)`,
+    blueAlpha === '0.000' ? 'none' : `linear-gradient(180deg, rgba(76, 112, 176, ${blueAlpha}), rgba(18, 34, 72, 0) 64%)`,
     'rgb(2 8 18)',
   ].join(', ');
   return { daylightFactor: daylight, opacity, background };

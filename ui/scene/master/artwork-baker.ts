@@ -1,4 +1,5 @@
 import { gradePixels, type ArtworkGrade } from './artwork-grade';
+import { bitmapFile } from './bitmap-file';
 
 /** Makes a graded copy of an image; resolves to an object URL, or null when this engine cannot. */
 export interface ArtworkBaker {
@@ -6,7 +7,7 @@ export interface ArtworkBaker {
   release(url: string): void;
 }
 
-/** Grades the artwork at its own size on a 2D canvas and hands it back as a PNG object URL. */
+/** Grades the artwork at its own size through a 2D canvas and hands it back as a bitmap object URL. */
 export const canvasArtworkBaker: ArtworkBaker = {
   async bake(source, grade) {
     try {
@@ -25,9 +26,7 @@ export const canvasArtworkBaker: ArtworkBaker = {
       // Throws for an image from another origin; the live filter then stays.
       const pixels = context.getImageData(0, 0, width, height);
       gradePixels(pixels.data, grade);
-      context.putImageData(pixels, 0, 0);
-      const blob = await new Promise<Blob | null>((resolve) => canvas.toBlob(resolve, 'image/png'));
-      return blob ? URL.createObjectURL(blob) : null;
+      return URL.createObjectURL(new Blob([bitmapFile(pixels.data, width, height)], { type: 'image/bmp' }));
     } catch {
       return null;
     }
