@@ -55,13 +55,13 @@ export class LanguageSelector {
     if (!this.element) return;
     this.element.setAttribute('aria-label', this.localization.t('common.language'));
     const current = this.localization.getLanguage();
-    for (const spec of BUTTONS) {
-      const button = this.buttons.get(spec.language);
+    for (const choice of BUTTONS) {
+      const button = this.buttons.get(choice.language);
       if (!button) continue;
-      const active = spec.language === current;
+      const active = choice.language === current;
       button.classList.toggle('is-active', active);
       button.setAttribute('aria-pressed', String(active));
-      button.setAttribute('aria-label', this.localization.t(spec.labelKey));
+      button.setAttribute('aria-label', this.localization.t(choice.labelKey));
     }
   }
 }

@@ -94,22 +94,22 @@ export class UnitPreferences {
   }
 
   /** A valid new value becomes current, is stored, mirrored on html and announced. */
-  private update<U extends string>(spec: UnitKindSpec<U>, current: U, next: U, assign: (value: U) => void): void {
-    if (!spec.values.includes(next) || next === current) return;
+  private update<U extends string>(kind: UnitKindSpec<U>, current: U, next: U, assign: (value: U) => void): void {
+    if (!kind.values.includes(next) || next === current) return;
     assign(next);
-    writeStored(spec.storageKey, next);
-    mirror(spec, next);
-    window.dispatchEvent(new CustomEvent<UnitChangeDetail>(UNITS_CHANGE_EVENT, { detail: { kind: spec.kind, unit: next } }));
+    writeStored(kind.storageKey, next);
+    mirror(kind, next);
+    window.dispatchEvent(new CustomEvent<UnitChangeDetail>(UNITS_CHANGE_EVENT, { detail: { kind: kind.kind, unit: next } }));
   }
 }
 
-function mirror(spec: UnitKindSpec<string>, value: string): void {
-  if (typeof document !== 'undefined') document.documentElement.setAttribute(spec.attribute, value);
+function mirror(kind: UnitKindSpec<string>, value: string): void {
+  if (typeof document !== 'undefined') document.documentElement.setAttribute(kind.attribute, value);
 }
 
-function load<U extends string>(spec: UnitKindSpec<U>): U {
-  const stored = readStored(spec.storageKey);
-  return spec.values.includes(stored as U) ? (stored as U) : spec.values[0]!;
+function load<U extends string>(kind: UnitKindSpec<U>): U {
+  const stored = readStored(kind.storageKey);
+  return kind.values.includes(stored as U) ? (stored as U) : kind.values[0]!;
 }
 
 function withSymbol(value: number, decimals: number, separator: string, symbol: string): string {

@@ -13,7 +13,7 @@ import { ListenerGroup } from './window-listeners';
 type Names = Readonly<Record<Language, string>>;
 
 interface GroupSpec {
-  spec: UnitKindSpec<string>;
+  unitKind: UnitKindSpec<string>;
   name: Names | string;
   buttons: readonly { value: string; text: string; name: Names | string }[];
 }
@@ -21,14 +21,14 @@ interface GroupSpec {
 // Texts given as a string are dictionary keys; the rest stay with the selector.
 const GROUPS: readonly GroupSpec[] = [
   {
-    spec: TEMPERATURE, name: 'units.temperature',
+    unitKind: TEMPERATURE, name: 'units.temperature',
     buttons: [
       { value: 'celsius', text: '°C', name: 'units.celsius' },
       { value: 'fahrenheit', text: '°F', name: 'units.fahrenheit' },
     ],
   },
   {
-    spec: WIND_SPEED, name: { is: 'Vindhraðaeining', en: 'Wind speed unit' },
+    unitKind: WIND_SPEED, name: { is: 'Vindhraðaeining', en: 'Wind speed unit' },
     buttons: [
       { value: 'meters-per-second', text: 'm/s', name: { is: 'Metrar á sekúndu', en: 'Meters per second' } },
       { value: 'kilometers-per-hour', text: 'km/h', name: { is: 'Kílómetrar á klukkustund', en: 'Kilometers per hour' } },
@@ -36,14 +36,14 @@ const GROUPS: readonly GroupSpec[] = [
     ],
   },
   {
-    spec: DISTANCE, name: { is: 'Vegalengdareining', en: 'Distance unit' },
+    unitKind: DISTANCE, name: { is: 'Vegalengdareining', en: 'Distance unit' },
     buttons: [
       { value: 'kilometers', text: 'km', name: { is: 'Kílómetrar', en: 'Kilometers' } },
       { value: 'miles', text: 'mi', name: { is: 'Mílur', en: 'Miles' } },
     ],
   },
   {
-    spec: PRECIPITATION, name: { is: 'Úrkomueining', en: 'Precipitation unit' },
+    unitKind: PRECIPITATION, name: { is: 'Úrkomueining', en: 'Precipitation unit' },
     buttons: [
       { value: 'millimeters', text: 'mm', name: { is: 'Millimetrar', en: 'Millimeters' } },
       { value: 'inches', text: 'in', name: { is: 'Tommur', en: 'Inches' } },
@@ -79,14 +79,14 @@ export class UnitSelector {
       const span = document.createElement('span');
       span.className = 'unit-selector__group';
       span.setAttribute('role', 'group');
-      span.dataset.unitGroup = group.spec.kind;
-      group.buttons.forEach((spec, index) => {
+      span.dataset.unitGroup = group.unitKind.kind;
+      group.buttons.forEach((choice, index) => {
         if (index > 0) span.append(separator('language-selector__separator', '|'));
         const button = document.createElement('button');
         button.type = 'button';
-        button.className = group.spec === WIND_SPEED ? 'language-selector__button unit-selector__wind-button' : 'language-selector__button';
-        button.setAttribute(group.spec.attribute, spec.value);
-        button.textContent = spec.text;
+        button.className = group.unitKind === WIND_SPEED ? 'language-selector__button unit-selector__wind-button' : 'language-selector__button';
+        button.setAttribute(group.unitKind.attribute, choice.value);
+        button.textContent = choice.text;
         button.setAttribute('aria-pressed', 'false');
         span.append(button);
       });
@@ -139,16 +139,16 @@ export class UnitSelector {
       precipitation: this.units.getPrecipitationUnit(),
     };
     for (const group of GROUPS) {
-      const span = element.querySelector<HTMLElement>(`[data-unit-group="${group.spec.kind}"]`);
+      const span = element.querySelector<HTMLElement>(`[data-unit-group="${group.unitKind.kind}"]`);
       if (!span) continue;
       span.setAttribute('aria-label', name(group.name));
-      for (const spec of group.buttons) {
-        const button = span.querySelector<HTMLButtonElement>(`[${group.spec.attribute}="${spec.value}"]`);
+      for (const choice of group.buttons) {
+        const button = span.querySelector<HTMLButtonElement>(`[${group.unitKind.attribute}="${choice.value}"]`);
         if (!button) continue;
-        const active = current[group.spec.kind] === spec.value;
+        const active = current[group.unitKind.kind] === choice.value;
         button.classList.toggle('is-active', active);
         button.setAttribute('aria-pressed', String(active));
-        button.setAttribute('aria-label', name(spec.name));
+        button.setAttribute('aria-label', name(choice.name));
       }
     }
   }

@@ -78,7 +78,7 @@ function tintTable(source: number, alpha: number): Uint8ClampedArray {
 export function gradePixels(pixels: Uint8ClampedArray, grade: ArtworkGrade): void {
   const tone = toneTable(grade);
   const s = grade.saturation;
-  // The saturate colour matrix of the filter specification.
+  // The saturate colour matrix CSS filters use.
   const m = [
     0.213 + 0.787 * s, 0.715 - 0.715 * s, 0.072 - 0.072 * s,
     0.213 - 0.213 * s, 0.715 + 0.285 * s, 0.072 - 0.072 * s,
