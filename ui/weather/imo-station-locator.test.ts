@@ -21,6 +21,16 @@ describe('ImoStationLocator', () => {
     expect(station.id).toBe('3471');
   });
 
+  it.each([
+    ['Neskaupstaður', 65.1488, -13.6837, '5990'],
+    ['Patreksfjörður', 65.5969, -23.9956, '2319'],
+    ['Vík í Mýrdal', 63.4186, -19.006, '36049'],
+  ])('serves %s from a station of its own district', (_place, latitude, longitude, id) => {
+    const station = new ImoStationLocator().findNearestStation(latitude, longitude);
+    expect(station.id).toBe(id);
+    expect(station.distanceKm).toBeLessThan(10);
+  });
+
   const stations = [
     { id: '1', name: 'West', latitude: 64, longitude: -22.0 },
     { id: '2', name: 'East', latitude: 64, longitude: -21.97 },

@@ -153,7 +153,7 @@ describe('LocationPicker language and lifecycle', () => {
     expect(search().placeholder).toBe('Search for a place or weather station…');
     expect(search().getAttribute('aria-label')).toBe('Search for a place or weather station');
     expect(search().value).toBe('reykjav');
-    expect(resultTexts()).toEqual(['Reykjavík', 'Reykjavík · weather station', 'Reykjavíkurflugvöllur · weather station']);
+    expect(resultTexts()).toEqual(['Reykjavík', 'Reykjavík · weather station', 'Reykjavík Geirsnef · weather station', 'Reykjavíkurflugvöllur · weather station']);
   });
 
   it('stop closes the popover, releases its listeners and restores the trigger', () => {

@@ -31,7 +31,7 @@ describe('searchLocations over the catalogue', () => {
 
   it('is insensitive to case and accents', () => {
     const results = ['reykjavik', 'Reykjavík', 'REYKJAVÍK'].map((q) => ids(searchLocations(LOCATION_CATALOGUE, q)));
-    expect(results[0]).toEqual(['reykjavik', 'imo-1490', 'imo-1477']);
+    expect(results[0]).toEqual(['reykjavik', 'imo-1', 'imo-1478', 'imo-1477']);
     expect(results[1]).toEqual(results[0]);
     expect(results[2]).toEqual(results[0]);
   });
@@ -44,7 +44,7 @@ describe('searchLocations over the catalogue', () => {
 
   it('ranks an exact match above substrings, ties in catalogue order', () => {
     const results = searchLocations(LOCATION_CATALOGUE, 'hofn');
-    expect(ids(results)).toEqual(['hofn', 'thorshofn', 'raufarhofn', 'imo-3696', 'thorlakshofn']);
+    expect(ids(results)).toEqual(['hofn', 'thorshofn', 'raufarhofn', 'imo-4828', 'thorlakshofn']);
     expect(results.map((e) => scoreLocation(e, 'hofn'))).toEqual([0, 65, 66, 66, 68]);
   });
 
@@ -59,8 +59,8 @@ describe('searchLocations over the catalogue', () => {
   it('matches stations by the "veðurstöð" word, one-word names first', () => {
     const results = searchLocations(LOCATION_CATALOGUE, 'veðurstöð');
     expect(names(results)).toEqual([
-      'Akrafjall', 'Austurárdalsháls', 'Biskupsháls', 'Bjargtangar',
-      'Bláfjallaskáli', 'Blöndulón', 'Bolungarvík', 'Botnsheiði',
+      'Akrafjall', 'Austurárdalsháls', 'Biskupsháls', 'Bíldudalur',
+      'Bjargtangar', 'Bláfjöll', 'Bolungarvík', 'Bræðratunguvegur',
     ]);
     expect(results.every((e) => e.kind === 'imo-station' && scoreLocation(e, 'vedurstod') === 35)).toBe(true);
   });
