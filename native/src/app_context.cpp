@@ -23,7 +23,8 @@ BuildInputs inputs_from_build_settings() {
   BuildInputs inputs;
   inputs.bases = {std::string(s::imo_xml_base_url),    std::string(s::imo_api_base_url),
                   std::string(s::swpc_base_url),       std::string(s::open_meteo_base_url),
-                  std::string(s::vegagerdin_map_base_url), std::string(s::umferdin_base_url)};
+                  std::string(s::vegagerdin_map_base_url), std::string(s::umferdin_base_url),
+                  std::string(s::imo_avalanche_base_url), std::string(s::ust_base_url)};
   inputs.ca_bundle = s::ca_bundle;
   inputs.webview_trusted_certificate = s::webview_trusted_certificate;
   inputs.webview_trusted_host = s::webview_trusted_host;
@@ -36,6 +37,7 @@ std::variant<AppContext, std::string> build_app_context(const BuildInputs& input
       {"imo_xml_base_url", &inputs.bases.imo_xml},     {"imo_api_base_url", &inputs.bases.imo_api},
       {"swpc_base_url", &inputs.bases.swpc},           {"open_meteo_base_url", &inputs.bases.open_meteo},
       {"vegagerdin_map_base_url", &inputs.bases.vegagerdin_map}, {"umferdin_base_url", &inputs.bases.umferdin},
+      {"imo_avalanche_base_url", &inputs.bases.imo_avalanche},   {"ust_base_url", &inputs.bases.ust},
   };
   for (const auto& [key, value] : bases) {
     if (!is_https_base(*value)) {

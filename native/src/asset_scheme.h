@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "asset_table.h"
+#include "commands.h"
 
 namespace frelka {
 
@@ -15,8 +16,9 @@ inline constexpr std::string_view kAppOrigin = "frelka://localhost";
 std::string document_uri(std::string_view document);
 
 // Registers the scheme as secure and CORS-enabled so module scripts loaded
-// with `crossorigin` and lazily imported modules work. The table must outlive
-// the web context.
-void register_asset_scheme(WebKitWebContext* web_context, const AssetTable& table);
+// with `crossorigin` and lazily imported modules work. Paths under "/api" are
+// the relay routes (relay.h), answered off the main thread; everything else
+// comes from the table, which must outlive the web context.
+void register_asset_scheme(WebKitWebContext* web_context, const AssetTable& table, const CommandEnvironment& env);
 
 }  // namespace frelka

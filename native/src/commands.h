@@ -17,6 +17,9 @@ struct ServiceBases {
   std::string open_meteo;
   std::string vegagerdin_map;
   std::string umferdin;
+  // Reached only through the program's own relay routes.
+  std::string imo_avalanche;
+  std::string ust;
 };
 
 struct CommandEnvironment {

@@ -14,6 +14,8 @@ constexpr long kMaxRedirects = 10;
 // What the header callback learns about the response being received; reset at
 // every status line so only the last response of a redirect chain counts.
 struct Exchange {
+  std::size_t max_body_bytes = 0;
+  bool too_large = false;
   std::string body;
   std::optional<std::string> content_type;
   bool headers_complete = false;
@@ -33,7 +35,7 @@ size_t on_header(char* data, size_t size, size_t count, void* user) {
   auto* exchange = static_cast<Exchange*>(user);
   const std::string_view line(data, size * count);
   if (line.starts_with("HTTP/")) {
-    *exchange = Exchange{};
+    *exchange = Exchange{exchange->max_body_bytes};
     const auto space = line.find(' ');
     if (space != std::string_view::npos) exchange->status = std::strtol(line.data() + space + 1, nullptr, 10);
   } else if (line == "\r\n" || line == "\n") {
@@ -53,8 +55,14 @@ size_t on_header(char* data, size_t size, size_t count, void* user) {
 }
 
 size_t on_body(char* data, size_t size, size_t count, void* user) {
-  static_cast<Exchange*>(user)->body.append(data, size * count);
-  return size * count;
+  auto* exchange = static_cast<Exchange*>(user);
+  const size_t bytes = size * count;
+  if (bytes > exchange->max_body_bytes - exchange->body.size()) {
+    exchange->too_large = true;
+    return CURL_WRITEFUNC_ERROR;  // ends the transfer
+  }
+  exchange->body.append(data, bytes);
+  return bytes;
 }
 
 struct CurlDeleter {
@@ -73,6 +81,12 @@ std::string describe(CURLcode code, const char* buffer) {
   return text;
 }
 
+std::string size_text(std::size_t bytes) {
+  constexpr std::size_t kMiB = 1024 * 1024;
+  if (bytes >= kMiB && bytes % kMiB == 0) return std::to_string(bytes / kMiB) + " MiB";
+  return std::to_string(bytes) + " bytes";
+}
+
 }  // namespace
 
 void http_global_init() { curl_global_init(CURL_GLOBAL_DEFAULT); }
@@ -87,6 +101,7 @@ HttpGetResult http_get(const HttpGetRequest& request) {
   }
   char error_buffer[CURL_ERROR_SIZE] = {0};
   Exchange exchange;
+  exchange.max_body_bytes = request.max_body_bytes;
   std::unique_ptr<curl_slist, SlistDeleter> headers;
   for (const auto& header : request.headers) {
     curl_slist* grown = curl_slist_append(headers.get(), header.c_str());
@@ -137,6 +152,11 @@ HttpGetResult http_get(const HttpGetRequest& request) {
     const bool reading_body = exchange.headers_complete && !exchange.is_redirect && code != CURLE_TOO_MANY_REDIRECTS;
     result.outcome = reading_body ? HttpGetResult::Outcome::kReadFailed : HttpGetResult::Outcome::kRequestFailed;
     result.error = describe(code, error_buffer);
+    result.timed_out = code == CURLE_OPERATION_TIMEDOUT;
+    if (exchange.too_large) {
+      result.outcome = HttpGetResult::Outcome::kReadFailed;
+      result.error = "the response body is larger than " + size_text(request.max_body_bytes);
+    }
     return result;
   }
   long status = 0;

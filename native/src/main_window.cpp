@@ -48,7 +48,7 @@ gboolean on_view_close(WebKitWebView*, gpointer window) {
 bool open_main_window(const AppContext& context, GError** error) {
   WebKitWebContext* web_context = create_web_context(context);
   if (!trust_fixture_certificate(web_context, context, error)) return false;
-  register_asset_scheme(web_context, context.assets);
+  register_asset_scheme(web_context, context.assets, context.commands);
   const bool automated = prepare_automation(web_context, context.identity);
 
   WebKitUserContentManager* content = webkit_user_content_manager_new();

@@ -10,7 +10,8 @@ namespace {
 BuildInputs good_inputs() {
   BuildInputs inputs;
   inputs.bases = {"https://xml.example", "https://api.example", "https://swpc.example",
-                  "https://om.example",  "https://veg.example", "https://umf.example/base"};
+                  "https://om.example",  "https://veg.example", "https://umf.example/base",
+                  "https://aval.example", "https://ust.example"};
   inputs.assets = embedded_assets();
   return inputs;
 }
@@ -34,6 +35,7 @@ TEST(AppContext, FailsOnUnusableSettings) {
       {[](BuildInputs& i) { i.bases.imo_xml = "http://xml.example"; }, "imo_xml_base_url"},
       {[](BuildInputs& i) { i.bases.swpc = "https://swpc.example/"; }, "swpc_base_url"},
       {[](BuildInputs& i) { i.bases.umferdin = ""; }, "umferdin_base_url"},
+      {[](BuildInputs& i) { i.bases.ust = "http://ust.example"; }, "ust_base_url"},
       {[](BuildInputs& i) { i.ca_bundle = "/nonexistent/ca.pem"; }, "CA bundle"},
       {[](BuildInputs& i) { i.webview_trusted_certificate = test::test_tls().server_certificate; }, "together"},
       {[](BuildInputs& i) {

@@ -8,6 +8,7 @@
 #include <future>
 
 #include "commands.h"
+#include "http_get.h"
 #include "test_tls.h"
 #include "tls_server.h"
 
@@ -33,7 +34,8 @@ const Command kVegagerdin = fetch_vegagerdin_json;
 // target shows which base a resource used.
 CommandEnvironment environment_for(const std::string& origin) {
   CommandEnvironment env;
-  env.bases = {origin + "/xml", origin + "/api", origin + "/swpc", origin + "/om", origin + "/veg", origin + "/umf"};
+  env.bases = {origin + "/xml", origin + "/api", origin + "/swpc", origin + "/om",
+               origin + "/veg", origin + "/umf", origin + "/aval", origin + "/ust"};
   env.ca_bundle = test::test_tls().trusted_ca;
   return env;
 }
@@ -311,6 +313,27 @@ TEST_F(CommandsTest, BodyThatStopsMidwayFailsAsReadFailure) {
     const CommandResult result = (*c.command)(env_, c.resource, "");
     EXPECT_FALSE(result.ok());
     EXPECT_TRUE(result.error.starts_with(c.prefix)) << result.error;
+  }
+}
+
+TEST_F(CommandsTest, BodiesOverTheSizeCapAreRefused) {
+  // At the cap the body is whole; one byte more and the command fails
+  // instead of holding an unbounded answer in memory.
+  const std::string at_cap(kMaxResponseBodyBytes, 'a');
+  serve_answer(test::http_response(200, at_cap, {"Content-Type: text/plain"}));
+  CommandResult result = fetch_imo_weather(env_, "hour", "");
+  ASSERT_TRUE(result.ok()) << result.error;
+  EXPECT_EQ(result.response->body.size(), kMaxResponseBodyBytes);
+
+  for (const bool announced : {true, false}) {
+    SCOPED_TRACE(announced ? "with Content-Length" : "without Content-Length");
+    std::string answer = announced ? test::http_response(200, at_cap + "a", {"Content-Type: text/plain"})
+                                   : "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\n\r\n" +
+                                         at_cap + "a";
+    serve_answer(std::move(answer));
+    result = fetch_vegagerdin_json(env_, "road-status", "");
+    EXPECT_FALSE(result.ok());
+    EXPECT_EQ(result.error, "Could not read Vegagerdin response: the response body is larger than 16 MiB");
   }
 }
 

@@ -156,6 +156,53 @@ describe('the program window', () => {
     expect((await invoke('fetch_imo_xml', { query: '' })).ok).toBe(true);
   });
 
+  it('answers its own relay routes from the configured services, off the main thread, and nothing else under /api', async () => {
+    await fixture.clearRequests();
+    // The avalanche region stalls for a while: the other routes and the page
+    // must not wait for it.
+    await fixture.setMode('imo-avalanche', 'stall', { delayMs: 1500, times: 1 });
+    const fetched = await session.executeAsync<Record<string, { status: number; type: string | null; stamp: string | null; text: string; ms: number }>>(`
+      const [paths, done] = arguments;
+      const start = performance.now();
+      Promise.all(paths.map(async (path) => {
+        const response = await fetch(path, { headers: { Accept: 'application/json' } });
+        const text = await response.text();
+        return [path, { status: response.status, type: response.headers.get('content-type'),
+          stamp: response.headers.get('x-frelka-source-fetched-at'), text,
+          ms: performance.now() - start }];
+      })).then((entries) => done(Object.fromEntries(entries)));`, [
+      '/api/imo-avalanche/forecast/details/TN/?lang=en',
+      '/api/imo-cap/capbroker/active/detailed/all',
+      '/api/ust/aq/a/getStations',
+      '/api/ust/aq/a/getLatest',
+      '/api/imo-avalanche/forecast/details/XX/?lang=is',
+      '/api/imo-avalanche/forecast/details/SV/?lang=de',
+      '/api/imo-weather/observations/aws/hour',
+      '/api/elsewhere',
+    ]);
+    const avalanche = fetched['/api/imo-avalanche/forecast/details/TN/?lang=en']!;
+    expect(avalanche).toMatchObject({ status: 200, type: expect.stringContaining('application/json') });
+    expect(JSON.parse(avalanche.text)).toMatchObject({ regionId: 'TN' });
+    expect(avalanche.stamp).toMatch(/^\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}\.\d{3}Z$/);
+    expect(Math.abs(Date.now() - Date.parse(avalanche.stamp!))).toBeLessThan(60_000);
+    for (const path of ['/api/imo-cap/capbroker/active/detailed/all', '/api/ust/aq/a/getStations', '/api/ust/aq/a/getLatest']) {
+      expect(fetched[path], path).toMatchObject({ status: 200, type: expect.stringContaining('json'), stamp: null });
+      expect(fetched[path]!.ms, path).toBeLessThan(avalanche.ms);
+    }
+    expect(fetched['/api/imo-avalanche/forecast/details/XX/?lang=is']).toMatchObject({ status: 404, text: 'Unsupported IMO avalanche region.' });
+    expect(fetched['/api/imo-avalanche/forecast/details/SV/?lang=de']).toMatchObject({ status: 404, text: 'Unsupported IMO avalanche language.' });
+    expect(fetched['/api/imo-weather/observations/aws/hour']).toMatchObject({ status: 404, text: 'Not found.' });
+    expect(fetched['/api/elsewhere']).toMatchObject({ status: 404, text: 'Not found.' });
+
+    const sent = (await fixture.requests()).map((r) => `${r.resource} ${r.path}${r.query ? `?${r.query}` : ''} ${r.headers['accept']} ${r.headers['x-vi-api-version'] ?? '-'}`);
+    expect(sent.sort()).toEqual([
+      'imo-avalanche /imo-avalanche/forecast/details/TN/?lang=en application/json -',
+      'imo-cap /imo-api/cap/capbroker/active/detailed/all application/json 2026-04-14',
+      'ust-latest /ust/aq/a/getLatest application/json -',
+      'ust-stations /ust/aq/a/getStations application/json -',
+    ]);
+  });
+
   it('hands target "_blank", Ctrl/Shift-clicked and mail links to the desktop handler', async () => {
     await session.execute(`
       for (const [id, href, target] of arguments[0]) {
