@@ -193,7 +193,9 @@ export class ProgramSandbox {
   }
 
   dispose(): void {
-    rmSync(this.root, { recursive: true, force: true });
+    // The web view's helper processes can still be writing their data for a
+    // moment after the program has gone.
+    rmSync(this.root, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
   }
 }
 

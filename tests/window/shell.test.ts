@@ -194,7 +194,10 @@ describe('the program window', () => {
     expect(fetched['/api/imo-weather/observations/aws/hour']).toMatchObject({ status: 404, text: 'Not found.' });
     expect(fetched['/api/elsewhere']).toMatchObject({ status: 404, text: 'Not found.' });
 
-    const sent = (await fixture.requests()).map((r) => `${r.resource} ${r.path}${r.query ? `?${r.query}` : ''} ${r.headers['accept']} ${r.headers['x-vi-api-version'] ?? '-'}`);
+    // The cards' own requests go on meanwhile; only these services (or a
+    // path no service knows) could have been reached through the relay.
+    const relayed = new Set(['imo-avalanche', 'imo-cap', 'ust-stations', 'ust-latest', null]);
+    const sent = (await fixture.requests()).filter((r) => relayed.has(r.resource)).map((r) => `${r.resource} ${r.path}${r.query ? `?${r.query}` : ''} ${r.headers['accept']} ${r.headers['x-vi-api-version'] ?? '-'}`);
     expect(sent.sort()).toEqual([
       'imo-avalanche /imo-avalanche/forecast/details/TN/?lang=en application/json -',
       'imo-cap /imo-api/cap/capbroker/active/detailed/all application/json 2026-04-14',
