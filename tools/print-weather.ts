@@ -11,6 +11,7 @@ import { execFileSync, spawnSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { dirname, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { errorText } from '../ui/core/helpers';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '..');
 const origin = (process.env.FIXTURE_HTTPS_ORIGIN ?? 'https://127.0.0.1:18443').replace(/\/+$/, '');
@@ -91,7 +92,7 @@ for (const id of ['reykjavik', 'akureyri']) {
     }
   } catch (error) {
     failed = true;
-    console.error(`  failed: ${error instanceof Error ? error.message : String(error)}`);
+    console.error(`  failed: ${errorText(error)}`);
   }
 }
 process.exit(failed ? 1 : 0);

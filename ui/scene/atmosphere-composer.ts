@@ -1,4 +1,4 @@
-import { clamp01 } from './scene-math';
+import { clamp01 } from '../core/helpers';
 import type { SceneWeather } from './scene-weather';
 
 /** Valley fog parameters derived from weather and time; consumed by the fog layer. */

@@ -1,11 +1,3 @@
-export function clamp(value: number, minimum: number, maximum: number): number {
-  return Math.min(maximum, Math.max(minimum, value));
-}
-
-export function clamp01(value: number): number {
-  return clamp(value, 0, 1);
-}
-
 /** Folds any angle into 0..360. */
 export function fold360(degrees: number): number {
   return ((degrees % 360) + 360) % 360;

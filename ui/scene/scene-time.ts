@@ -1,7 +1,6 @@
+import { HOUR_MS } from '../core/time';
 import type { SceneTime } from './scene-state';
 import { solarDayAround, type GeoPoint } from './sun-times';
-
-const HOUR = 3_600_000;
 
 /** The catalogue's default location. */
 export const REYKJAVIK: Readonly<GeoPoint> = Object.freeze({ latitude: 64.1466, longitude: -21.9426 });
@@ -29,8 +28,8 @@ export function sceneTimeAt(now: Date, location: GeoPoint, options: SceneTimeOpt
   const day = solarDayAround(now, location);
   const t = now.getTime();
   const noon = day.solarNoon.getTime();
-  const dayStart = noon - 12 * HOUR;
-  const dayEnd = noon + 12 * HOUR;
+  const dayStart = noon - 12 * HOUR_MS;
+  const dayEnd = noon + 12 * HOUR_MS;
   const base = { currentTime: new Date(t), sunrise: day.sunrise, sunset: day.sunset };
 
   if (day.sunrise === null || day.sunset === null) {
@@ -45,7 +44,7 @@ export function sceneTimeAt(now: Date, location: GeoPoint, options: SceneTimeOpt
   const rise = day.sunrise.getTime();
   const set = day.sunset.getTime();
   if (t >= rise && t < set) {
-    const golden = Math.min(options.goldenPhaseMilliseconds ?? HOUR, (set - rise) / 4);
+    const golden = Math.min(options.goldenPhaseMilliseconds ?? HOUR_MS, (set - rise) / 4);
     let dayProgress: number;
     if (t < rise + golden) dayProgress = span(t, rise, rise + golden, 0.12, 0.2);
     else if (t < set - golden) dayProgress = span(t, rise + golden, set - golden, 0.2, 0.72);
@@ -61,8 +60,8 @@ function nightProgress(
   day: { civilDawn: Date | null; civilDusk: Date | null } | null,
   sun: { rise: number; set: number } | null,
 ): number {
-  const dayStart = noon - 12 * HOUR;
-  const dayEnd = noon + 12 * HOUR;
+  const dayStart = noon - 12 * HOUR_MS;
+  const dayEnd = noon + 12 * HOUR_MS;
   const dusk = day?.civilDusk?.getTime() ?? null;
   const dawn = day?.civilDawn?.getTime() ?? null;
   if (t >= noon) {

@@ -1,4 +1,4 @@
-import { clamp01 } from './scene-math';
+import { clamp01 } from '../core/helpers';
 import type { SceneLighting, SceneState, SceneTime } from './scene-state';
 
 export type SkyPhase = 'dawn' | 'day' | 'sunset' | 'twilight' | 'night';

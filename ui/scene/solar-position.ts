@@ -1,4 +1,4 @@
-import { clamp01 } from './scene-math';
+import { clamp01 } from '../core/helpers';
 
 export interface SolarPosition {
   /** Degrees: -90 at day progress 0, +90 at 0.5. */

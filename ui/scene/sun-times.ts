@@ -1,9 +1,9 @@
 // Sunrise, sunset and civil twilight from the NOAA solar-position equations.
 // Used for the first paint, before any sun-time provider has answered.
 
+import { DAY_MS, MINUTE_MS } from '../core/time';
+
 const DEG = Math.PI / 180;
-const MINUTE = 60_000;
-const DAY = 86_400_000;
 
 /** Zenith of sunrise and sunset: refraction and the sun's radius included. */
 const SUNRISE_ZENITH = 90.833;
@@ -32,7 +32,7 @@ interface SunAt {
 }
 
 function sunAt(milliseconds: number): SunAt {
-  const julianDay = milliseconds / DAY + 2440587.5;
+  const julianDay = milliseconds / DAY_MS + 2440587.5;
   const t = (julianDay - 2451545) / 36525;
   const meanLongitude = (280.46646 + t * (36000.76983 + t * 0.0003032)) % 360;
   const meanAnomaly = 357.52911 + t * (35999.05029 - 0.0001537 * t);
@@ -69,15 +69,15 @@ function eventPair(noon: number, zenith: number, point: GeoPoint, sun: SunAt): [
   const cosine = hourAngleCosine(zenith, point.latitude, sun.declinationRadians);
   if (cosine > 1 || cosine < -1) return [null, null];
   const halfDayMinutes = (4 * Math.acos(cosine)) / DEG;
-  return [new Date(noon - halfDayMinutes * MINUTE), new Date(noon + halfDayMinutes * MINUTE)];
+  return [new Date(noon - halfDayMinutes * MINUTE_MS), new Date(noon + halfDayMinutes * MINUTE_MS)];
 }
 
 /** The solar day whose noon falls on the given UTC calendar day (0:00 UTC in milliseconds). */
 function solarDayOf(utcMidnight: number, point: GeoPoint): SolarDay {
-  let noon = utcMidnight + (720 - 4 * point.longitude) * MINUTE;
+  let noon = utcMidnight + (720 - 4 * point.longitude) * MINUTE_MS;
   // Two passes: the second evaluates the sun at the first noon estimate.
   for (let pass = 0; pass < 2; pass += 1) {
-    noon = utcMidnight + (720 - 4 * point.longitude - sunAt(noon).equationOfTimeMinutes) * MINUTE;
+    noon = utcMidnight + (720 - 4 * point.longitude - sunAt(noon).equationOfTimeMinutes) * MINUTE_MS;
   }
   const sun = sunAt(noon);
   const [sunrise, sunset] = eventPair(noon, SUNRISE_ZENITH, point, sun);
@@ -92,10 +92,10 @@ function solarDayOf(utcMidnight: number, point: GeoPoint): SolarDay {
 /** The solar day whose noon is nearest to the instant, so the instant lies within ±12 h of it. */
 export function solarDayAround(instant: Date, point: GeoPoint): SolarDay {
   const ms = instant.getTime();
-  const midnight = Math.floor(ms / DAY) * DAY;
+  const midnight = Math.floor(ms / DAY_MS) * DAY_MS;
   let best: SolarDay | null = null;
   for (const offset of [-1, 0, 1]) {
-    const day = solarDayOf(midnight + offset * DAY, point);
+    const day = solarDayOf(midnight + offset * DAY_MS, point);
     if (best === null || Math.abs(day.solarNoon.getTime() - ms) < Math.abs(best.solarNoon.getTime() - ms)) {
       best = day;
     }

@@ -1,4 +1,4 @@
-import { icelandicDateKey, icelandicHourOfDay, icelandicMidnight } from './iceland-time';
+import { icelandicDateKey, icelandicHourOfDay, icelandicMidnight } from '../core/time';
 import type { DailyForecastPoint, HourlyForecastPoint } from './types';
 
 const MAX_DAYS = 7;

@@ -1,5 +1,5 @@
-import { HOUR_MS } from './iceland-time';
-import { abortError, isAbortError } from './request-timeout';
+import { abortError, errorText, isAbortError } from '../core/helpers';
+import { HOUR_MS } from '../core/time';
 import type { Forecast, ForecastProvider, HourlyForecastPoint, ProviderOptions } from './types';
 
 const HOURLY_POINTS = 24;
@@ -14,10 +14,6 @@ export interface ForecastEngineResult {
   imoHealth: 'healthy' | 'fallback';
   imoResponseTimeMilliseconds: number | null;
   fallbackReason: string | null;
-}
-
-function messageOf(error: unknown): string {
-  return error instanceof Error ? error.message : String(error);
 }
 
 /** Hours from the one now falls in: the model answer starts at local midnight. */
@@ -51,7 +47,7 @@ export class ForecastEngine {
         usedFallback: true,
         imoHealth: 'fallback',
         imoResponseTimeMilliseconds: null,
-        fallbackReason: messageOf(imoError),
+        fallbackReason: errorText(imoError),
       };
     }
     const responseTime = Math.max(0, Math.round(performance.now() - started));
@@ -69,7 +65,7 @@ export class ForecastEngine {
         usedFallback: false,
         imoHealth: 'healthy',
         imoResponseTimeMilliseconds: responseTime,
-        fallbackReason: messageOf(daysError),
+        fallbackReason: errorText(daysError),
       };
     }
 

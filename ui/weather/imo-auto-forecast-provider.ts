@@ -1,15 +1,14 @@
 import { ImoXmlTransport } from '../core/transport';
 import { aggregateDaily } from './daily-aggregation';
-import { HOUR_MS } from './iceland-time';
+import { DAY_MS, HOUR_MS } from '../core/time';
 import type { ImoForecastPoint } from './imo-forecast-point';
 import { buildImoForecastQuery } from './imo-forecast-query';
 import { ImoStationLocator } from './imo-station-locator';
 import type { ImoXmlSource } from './imo-xml-source';
 import { ImoXmlForecastParser } from './imo-xml-forecast-parser';
-import { withTimeout } from './request-timeout';
+import { withTimeout } from '../core/helpers';
 import type { Forecast, ForecastProvider, HourlyForecastPoint, ProviderOptions } from './types';
 
-const DAY_MS = 86_400_000;
 const HORIZON_DAYS = 8;
 const HOURLY_POINTS = 24;
 

@@ -1,7 +1,7 @@
 import { ImoStationLocator } from './imo-station-locator';
 import { ImoStationProvider } from './imo-station-provider';
 import { OpenMeteoCurrentProvider } from './open-meteo-current-provider';
-import { abortError } from './request-timeout';
+import { abortError } from '../core/helpers';
 import type { CurrentWeatherProvider, ProviderOptions, WeatherSnapshot } from './types';
 
 /** The two values the station forecast lacks, borrowed from a model answer. */

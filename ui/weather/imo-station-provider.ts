@@ -2,7 +2,7 @@ import { ImoXmlTransport } from '../core/transport';
 import { buildImoForecastQuery, isNumericStationId } from './imo-forecast-query';
 import type { ImoXmlSource } from './imo-xml-source';
 import { ImoXmlForecastParser } from './imo-xml-forecast-parser';
-import { withTimeout } from './request-timeout';
+import { withTimeout } from '../core/helpers';
 import { SNAPSHOT_DEFAULTS } from './snapshot-defaults';
 import type { CurrentWeatherProvider, ProviderOptions, WeatherSnapshot } from './types';
 

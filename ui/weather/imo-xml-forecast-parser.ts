@@ -1,4 +1,4 @@
-import { parseIcelandicTime } from './iceland-time';
+import { parseIcelandicTime } from '../core/time';
 import type { ImoForecastParseResult, ImoForecastPoint } from './imo-forecast-point';
 import { conditionFromWeatherText, degreesFromCompass } from './imo-weather-text';
 import {

@@ -7,7 +7,3 @@ export function nonNegativeOrNull(value: unknown): number | null {
   const number = finiteOrNull(value);
   return number === null ? null : Math.max(0, number);
 }
-
-export function clamp01(value: number): number {
-  return Math.min(1, Math.max(0, value));
-}

@@ -1,11 +1,11 @@
 import { settings } from '../core/config/settings';
 import { resolveOpenMeteoLocation } from './default-weather-location';
 import { readOpenMeteoTime } from './open-meteo-time';
-import { clamp01, finiteOrNull, nonNegativeOrNull } from './numbers';
+import { clamp01, isRecord } from '../core/helpers';
+import { finiteOrNull, nonNegativeOrNull } from './numbers';
 import {
   answeredLocation,
   firstLocationAnswer,
-  isRecord,
   OpenMeteoEndpoint,
   type OpenMeteoProviderConfig,
 } from './open-meteo-request';

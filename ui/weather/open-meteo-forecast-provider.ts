@@ -1,8 +1,9 @@
 import { settings } from '../core/config/settings';
+import { isRecord } from '../core/helpers';
 import { resolveOpenMeteoLocation } from './default-weather-location';
 import { readDaily, readHourly } from './open-meteo-forecast-reader';
 import {
-  answeredLocation, firstLocationAnswer, isRecord, OpenMeteoEndpoint, type OpenMeteoProviderConfig,
+  answeredLocation, firstLocationAnswer, OpenMeteoEndpoint, type OpenMeteoProviderConfig,
 } from './open-meteo-request';
 import type { Forecast, ForecastProvider, ProviderOptions } from './types';
 

@@ -1,5 +1,6 @@
-import { ICELAND_TIME_ZONE, instantOfWallTime, parseWallTime } from './iceland-time';
-import { clamp01, finiteOrNull, nonNegativeOrNull } from './numbers';
+import { clamp01 } from '../core/helpers';
+import { ICELAND_TIME_ZONE, instantOfWallTime, parseWallTime } from '../core/time';
+import { finiteOrNull, nonNegativeOrNull } from './numbers';
 import { arrayAt } from './open-meteo-request';
 import { readOpenMeteoTime } from './open-meteo-time';
 import type { DailyForecastPoint, HourlyForecastPoint } from './types';

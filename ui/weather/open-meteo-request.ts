@@ -1,6 +1,6 @@
 import type { ResolvedLocation } from './default-weather-location';
 import { finiteOrNull } from './numbers';
-import { withTimeout } from './request-timeout';
+import { withTimeout } from '../core/helpers';
 import type { WeatherLocation } from './types';
 
 export type FetchFunction = (input: string, init?: RequestInit) => Promise<Response>;
@@ -102,10 +102,6 @@ export function answeredLocation(body: Record<string, unknown>, requested: Resol
     longitude: finiteOrNull(body.longitude) ?? requested.longitude,
     ...(elevation === null ? {} : { elevationMeters: elevation }),
   };
-}
-
-export function isRecord(value: unknown): value is Record<string, unknown> {
-  return typeof value === 'object' && value !== null && !Array.isArray(value);
 }
 
 export function arrayAt(record: Record<string, unknown>, key: string, index: number): unknown {

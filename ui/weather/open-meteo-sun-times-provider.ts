@@ -1,5 +1,6 @@
 import { settings } from '../core/config/settings';
-import { isRecord, OpenMeteoEndpoint, type OpenMeteoProviderConfig } from './open-meteo-request';
+import { isRecord } from '../core/helpers';
+import { OpenMeteoEndpoint, type OpenMeteoProviderConfig } from './open-meteo-request';
 import { readOpenMeteoTime } from './open-meteo-time';
 import type { CoordinateRequest } from './open-meteo-uv-provider';
 

@@ -1,4 +1,4 @@
-import { parseIcelandicTime, parseTimeAtOffset } from './iceland-time';
+import { parseIcelandicTime, parseTimeAtOffset } from '../core/time';
 import { finiteOrNull } from './numbers';
 
 /**

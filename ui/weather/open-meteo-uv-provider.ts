@@ -1,6 +1,7 @@
 import { settings } from '../core/config/settings';
 import { finiteOrNull } from './numbers';
-import { isRecord, OpenMeteoEndpoint, type OpenMeteoProviderConfig } from './open-meteo-request';
+import { isRecord } from '../core/helpers';
+import { OpenMeteoEndpoint, type OpenMeteoProviderConfig } from './open-meteo-request';
 
 export interface CoordinateRequest {
   latitude: number;

@@ -1,5 +1,5 @@
 import { MOCK_PROVIDER_ID } from './mock-weather-provider';
-import { abortError, isAbortError } from './request-timeout';
+import { abortError, errorText, isAbortError } from '../core/helpers';
 import { toSceneWeather } from './scene-weather';
 import type { CurrentWeatherProvider, ProviderOptions, SceneWeather, WeatherSnapshot } from './types';
 
@@ -73,7 +73,7 @@ export class ProviderEngine {
       } catch (error) {
         // A superseded request ends here: its caller no longer wants any answer.
         if (options.signal?.aborted) throw isAbortError(error) ? error : abortError();
-        failures.push(`${providerId}: ${error instanceof Error ? error.message : String(error)}`);
+        failures.push(`${providerId}: ${errorText(error)}`);
       }
     }
     throw new Error(`All weather providers failed. ${failures.join(' | ')}`);

@@ -1,4 +1,5 @@
-import { clamp01, finiteOrNull } from './numbers';
+import { clamp01 } from '../core/helpers';
+import { finiteOrNull } from './numbers';
 import type { SceneWeather, WeatherSnapshot } from './types';
 
 /** The scene's weather from a snapshot; non-finite values take the scene's defaults. */

@@ -1,4 +1,6 @@
-import { isAbortError, optionalQuery, parseJsonResponse, toError, TransportClient } from './request';
+import { isAbortError } from '../helpers/abort';
+import { toError } from '../helpers/error-text';
+import { optionalQuery, parseJsonResponse, TransportClient } from './request';
 import type { TransportBaseUrls, TransportOptions } from './types';
 
 export type AuroraResource = 'kp' | 'kp-forecast' | 'weather';

@@ -1,5 +1,4 @@
 export { isNativeShell, selectTransportMode, invokeNative } from './native-bridge';
-export { abortError, isAbortError } from './request';
 export type { TransportResponse, TransportMode, ImoHttpResponse, FetchLike, TransportOptions, TransportBaseUrls } from './types';
 export { ImoXmlTransport } from './imo-xml-transport';
 export { ImoObservationTransport } from './imo-observation-transport';

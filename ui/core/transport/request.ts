@@ -1,14 +1,8 @@
+import { abortError } from '../helpers/abort';
+import { toError } from '../helpers/error-text';
 import { invokeNative, selectTransportMode } from './native-bridge';
 import { settings } from '../config/settings';
 import type { FetchLike, ImoHttpResponse, TransportBaseUrls, TransportOptions, TransportResponse } from './types';
-
-export function abortError(): DOMException {
-  return new DOMException('Aborted', 'AbortError');
-}
-
-export function isAbortError(error: unknown): boolean {
-  return typeof error === 'object' && error !== null && (error as { name?: unknown }).name === 'AbortError';
-}
 
 /** "?" plus the query, or nothing for an empty query. */
 export function optionalQuery(query: URLSearchParams): string {
@@ -76,12 +70,6 @@ export class TransportClient {
       umferdin_base_url: this.baseOverrides.umferdin_base_url ?? settings.umferdin_base_url,
     };
   }
-}
-
-export function toError(error: unknown): Error {
-  if (error instanceof Error) return error;
-  if (typeof error === 'string') return new Error(error);
-  return new Error(String(error));
 }
 
 /** Status, HTML, content-type and JSON checks shared by the checking transports. */

@@ -1,7 +1,8 @@
+import { isRecord } from '../helpers/record';
 import { LANGUAGE_CHANGE_EVENT } from '../i18n/types';
 import { CoalescedRender } from './coalesced-render';
 import {
-  FORECAST_UNIT_SOURCE_EVENT, isRecord, NATIONAL_SUMMARY_UNIT_SOURCE_EVENT,
+  FORECAST_UNIT_SOURCE_EVENT, NATIONAL_SUMMARY_UNIT_SOURCE_EVENT,
   type ForecastUnitSource, type NationalSummaryUnitSource,
 } from './unit-source-events';
 import { UNITS_CHANGE_EVENT } from './unit-types';

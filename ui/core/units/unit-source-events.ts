@@ -24,7 +24,3 @@ export interface DistanceUnitSource {
   source: string;
   distanceKm: number | null;
 }
-
-export function isRecord(value: unknown): value is Record<string, unknown> {
-  return typeof value === 'object' && value !== null;
-}

@@ -1,8 +1,9 @@
+import { MINUTE_MS } from '../../core/time';
 import { QUALITY_PROFILE_CHANGE_EVENT } from '../quality/quality-profiles';
 import { fixed } from '../scene-math';
 import { LIGHTING_GRADES, lightingPhaseAt, parseLightingOverride } from './lighting-phase';
 
-export const LIGHTING_REFRESH_MILLISECONDS = 60_000;
+export const LIGHTING_REFRESH_MILLISECONDS = MINUTE_MS;
 
 export interface LightingPhaseLayerOptions {
   now?: () => Date;

@@ -1,6 +1,7 @@
 import type { SceneFrame } from '../scene-frame';
 import type { SceneLayer } from '../scene-layer';
-import { clamp, clamp01, fixed } from '../scene-math';
+import { clamp, clamp01 } from '../../core/helpers';
+import { fixed } from '../scene-math';
 import type { PerformanceLevel, SceneState } from '../scene-state';
 import { solarPosition } from '../solar-position';
 

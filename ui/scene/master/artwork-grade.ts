@@ -1,3 +1,5 @@
+import { clamp01 } from '../../core/helpers';
+
 /**
  * The artwork's lighting grade computed on pixels: the same brightness,
  * contrast and saturate functions the style sheet applies as a CSS filter
@@ -44,8 +46,6 @@ export function gradeFilter(grade: ArtworkGrade): string {
 export function isIdentityGrade(grade: ArtworkGrade): boolean {
   return grade.brightness === 1 && grade.contrast === 1 && grade.saturation === 1 && parseTint(grade.tint).alpha === 0;
 }
-
-const clamp01 = (value: number) => (value < 0 ? 0 : value > 1 ? 1 : value);
 
 /** Soft-light of a source channel over a backdrop channel, both 0..1. */
 export function softLight(backdrop: number, source: number): number {

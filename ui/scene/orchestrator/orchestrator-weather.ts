@@ -1,4 +1,5 @@
-import { clamp01, finiteOr, fold360 } from '../scene-math';
+import { clamp01 } from '../../core/helpers';
+import { finiteOr, fold360 } from '../scene-math';
 import { SCENE_CONDITIONS, type SceneCondition } from '../scene-weather';
 
 /** The orchestrator's own normalised copy of the last weather it was given. */

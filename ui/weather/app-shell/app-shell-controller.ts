@@ -24,7 +24,7 @@ import { MOCK_PROVIDER_ID } from '../mock-weather-provider';
 import { OpenMeteoSunTimesProvider, type SunTimes } from '../open-meteo-sun-times-provider';
 import { OpenMeteoUvProvider, type CoordinateRequest } from '../open-meteo-uv-provider';
 import type { EngineResult } from '../provider-engine';
-import { isAbortError } from '../request-timeout';
+import { errorText, isAbortError } from '../../core/helpers';
 import type { ProviderOptions } from '../types';
 import { composeHeroTexts } from './hero-texts';
 import { HeroView } from './hero-view';
@@ -250,7 +250,7 @@ export class AppShellController {
       if (this.developerDataMode === 'simulation') return;
       this.lastRefreshFailed = true;
       this.scene.setAttribute('data-provider-status', 'error');
-      this.scene.setAttribute('data-provider-error', error instanceof Error ? error.message : String(error));
+      this.scene.setAttribute('data-provider-error', errorText(error));
       this.renderInterface(this.runtime.getState());
       return;
     }

@@ -1,8 +1,7 @@
 // Texts of the current-conditions card.
 import type { Language } from '../../core/i18n/types';
 import type { PerformanceLevel } from '../../scene/scene-state';
-import { formatClockTime } from '../forecast-panel/forecast-format';
-import { ICELAND_TIME_ZONE } from '../iceland-time';
+import { formatIcelandClockTime } from '../../core/time';
 import type { WeatherCondition } from '../types';
 
 const CONDITION_KEYS: Readonly<Record<WeatherCondition, string>> = {
@@ -43,7 +42,7 @@ export function uvText(value: number | null, t: (key: string) => string): string
 
 /** Sunrise and sunset are read on the Icelandic clock wherever the machine is. */
 export function sunTimeText(time: Date | null, language: Language): string {
-  return time ? formatClockTime(time, language, ICELAND_TIME_ZONE) : '—';
+  return formatIcelandClockTime(time, language);
 }
 
 /** "88%", or "—" while the humidity is unknown. */

@@ -1,10 +1,10 @@
 // One card per forecast hour and per forecast day. Every service text goes in
 // as text; the unit presenters rewrite the wind and precipitation texts after.
 import type { Language } from '../../core/i18n/types';
-import { icelandicDateKey } from '../iceland-time';
+import { formatClockTime, icelandicDateKey } from '../../core/time';
 import type { DailyForecastPoint, HourlyForecastPoint } from '../types';
 import {
-  CONDITION_SYMBOLS, formatClockTime, oneDecimal, probabilitySuffix, weekdayKeyOf, wholeNumber,
+  CONDITION_SYMBOLS, oneDecimal, probabilitySuffix, weekdayKeyOf, wholeNumber,
 } from './forecast-format';
 
 export interface CardContext {

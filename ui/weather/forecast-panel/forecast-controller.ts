@@ -8,8 +8,8 @@ import { FORECAST_UNIT_SOURCE_EVENT } from '../../core/units/unit-source-events'
 import { UNITS_CHANGE_EVENT } from '../../core/units/unit-types';
 import { createForecastEngine } from '../create-forecast-engine';
 import type { ForecastEngineResult } from '../forecast-engine';
-import { HOUR_MS } from '../iceland-time';
-import { isAbortError } from '../request-timeout';
+import { errorText, isAbortError } from '../../core/helpers';
+import { HOUR_MS } from '../../core/time';
 import type { Forecast, ProviderOptions } from '../types';
 import { ForecastPanel } from './forecast-panel';
 
@@ -32,10 +32,6 @@ export interface ForecastControllerOptions {
 /** The forecast with the hours before the current one left out. */
 export function upcomingForecast(forecast: Forecast, now: number): Forecast {
   return { ...forecast, hourly: forecast.hourly.filter((point) => point.time.getTime() > now - HOUR_MS) };
-}
-
-function messageOf(error: unknown): string {
-  return error instanceof Error ? error.message : String(error);
 }
 
 export class ForecastController {
@@ -160,7 +156,7 @@ export class ForecastController {
         return;
       }
       this.shown = null;
-      this.panel.setError(messageOf(error));
+      this.panel.setError(errorText(error));
       this.scene?.setAttribute('data-forecast-status', 'error');
       this.scene?.setAttribute('data-imo-forecast-health', 'error');
       return;

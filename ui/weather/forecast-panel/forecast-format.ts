@@ -1,8 +1,7 @@
 // Small text helpers shared by the forecast cards and the panel header.
 import { formatFixed, separatorFor } from '../../core/units/format-number';
 import type { Language } from '../../core/i18n/types';
-import { localeFor } from '../../core/i18n/types';
-import { ICELAND_TIME_ZONE } from '../iceland-time';
+import { ICELAND_TIME_ZONE } from '../../core/time';
 import type { WeatherCondition } from '../types';
 
 export const CONDITION_SYMBOLS: Readonly<Record<WeatherCondition, string>> = Object.freeze({
@@ -16,25 +15,6 @@ export const CONDITION_SYMBOLS: Readonly<Record<WeatherCondition, string>> = Obj
 });
 
 export const WEEKDAY_KEYS = ['sun', 'mon', 'tue', 'wed', 'thu', 'fri', 'sat'] as const;
-
-const clockFormatters = new Map<string, Intl.DateTimeFormat>();
-
-/** "14:00": two-digit 24-hour clock time in the machine's zone, or in the given one. */
-export function formatClockTime(instant: Date, language: Language, timeZone?: string): string {
-  if (!Number.isFinite(instant.getTime())) return '—';
-  const key = `${language}|${timeZone ?? ''}`;
-  let formatter = clockFormatters.get(key);
-  if (!formatter) {
-    formatter = new Intl.DateTimeFormat(localeFor(language), {
-      hour: '2-digit',
-      minute: '2-digit',
-      hourCycle: 'h23',
-      ...(timeZone ? { timeZone } : {}),
-    });
-    clockFormatters.set(key, formatter);
-  }
-  return formatter.format(instant);
-}
 
 const weekdayFormatter = new Intl.DateTimeFormat('en-US', { weekday: 'short', timeZone: ICELAND_TIME_ZONE });
 const WEEKDAY_BY_SHORT_NAME: Readonly<Record<string, (typeof WEEKDAY_KEYS)[number]>> = {

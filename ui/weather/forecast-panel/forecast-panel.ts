@@ -7,7 +7,7 @@ import { units as sharedUnits } from '../../core/units/units';
 import type { UnitPreferences } from '../../core/units/unit-preferences';
 import type { Forecast } from '../types';
 import { buildDayCard, buildHourCard, type CardContext } from './forecast-cards';
-import { formatClockTime } from './forecast-format';
+import { formatClockTime } from '../../core/time';
 import { forecastQuality, providerLines, type ForecastSources, type ImoHealth } from './forecast-provider-lines';
 
 export const HOURLY_CARD_COUNT = 12;

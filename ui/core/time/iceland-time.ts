@@ -6,8 +6,6 @@
  * goes through the zone database rather than relying on that fact. */
 export const ICELAND_TIME_ZONE = 'Atlantic/Reykjavik';
 
-export const HOUR_MS = 3_600_000;
-
 /** Wall-clock fields of a date-time text without a zone. */
 export interface WallTime {
   readonly year: number;

@@ -1,15 +1,9 @@
 // One time limit per upstream request, so a stalled service cannot hold up the
 // provider chain. The caller's own abort still wins and surfaces as an AbortError.
 
+import { abortError } from './abort';
+
 export const REQUEST_TIMEOUT_MS = 8000;
-
-export function abortError(): DOMException {
-  return new DOMException('Aborted', 'AbortError');
-}
-
-export function isAbortError(error: unknown): boolean {
-  return typeof error === 'object' && error !== null && (error as { name?: unknown }).name === 'AbortError';
-}
 
 /**
  * Runs `request` with a signal that aborts on the caller's signal or after

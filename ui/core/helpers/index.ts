@@ -1,0 +1,5 @@
+export { abortError, isAbortError } from './abort';
+export { clamp, clamp01 } from './clamp';
+export { errorText, toError } from './error-text';
+export { isRecord } from './record';
+export { REQUEST_TIMEOUT_MS, withTimeout } from './request-timeout';
