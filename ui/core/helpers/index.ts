@@ -3,3 +3,4 @@ export { clamp, clamp01 } from './clamp';
 export { errorText, toError } from './error-text';
 export { isRecord } from './record';
 export { REQUEST_TIMEOUT_MS, withTimeout } from './request-timeout';
+export { ListenerGroup } from './listener-group';

@@ -6,7 +6,7 @@ import {
   type ForecastUnitSource, type NationalSummaryUnitSource,
 } from './unit-source-events';
 import { UNITS_CHANGE_EVENT } from './unit-types';
-import { ListenerGroup } from './window-listeners';
+import { ListenerGroup } from '../helpers/listener-group';
 
 /**
  * The forecast and national-summary records the cards publish, kept for a

@@ -7,7 +7,7 @@ import { isRecord } from '../helpers/record';
 import { VEGAGERDIN_DISTANCE_SOURCE_EVENT, type DistanceUnitSource } from './unit-source-events';
 import { UNITS_CHANGE_EVENT } from './unit-types';
 import { units as sharedUnits } from './units';
-import { ListenerGroup } from './window-listeners';
+import { ListenerGroup } from '../helpers/listener-group';
 
 /** Rewrites the road-weather card's selection line with the user's distance unit. */
 export class DistanceUnitPresenter {

@@ -8,7 +8,7 @@ import type { UnitPreferences } from './unit-preferences';
 import { DISTANCE, PRECIPITATION, TEMPERATURE, UNITS_CHANGE_EVENT, WIND_SPEED, type UnitKindSpec } from './unit-types';
 import { units as sharedUnits } from './units';
 import { WindUnitPresenter } from './wind-unit-presenter';
-import { ListenerGroup } from './window-listeners';
+import { ListenerGroup } from '../helpers/listener-group';
 
 type Names = Readonly<Record<Language, string>>;
 
