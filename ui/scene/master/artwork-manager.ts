@@ -1,3 +1,4 @@
+import { GRAPHICS_PROFILE_ATTRIBUTE, prefersReducedMotion } from '../kit/graphics';
 import { fixed } from '../scene-math';
 import { canvasArtworkBaker, type ArtworkBaker } from './artwork-baker';
 import { createArtworkSceneRegistry, type ArtworkScene, type ArtworkSceneRegistry } from './artwork-scene';
@@ -43,10 +44,6 @@ const browserFrames: FrameScheduler = {
   cancel: (handle) => window.cancelAnimationFrame(handle),
 };
 
-function mediaPrefersReducedMotion(): boolean {
-  return typeof window.matchMedia === 'function' && window.matchMedia('(prefers-reduced-motion: reduce)').matches;
-}
-
 /**
  * Mounts the artwork backdrop as the first child of the scene element and
  * runs its frame loop: the frame-rate probe that decides the graphics
@@ -82,7 +79,7 @@ export class ArtworkManager {
     this.registry = options.registry ?? createArtworkSceneRegistry();
     this.frames = options.frames ?? browserFrames;
     this.now = options.now ?? (() => performance.now());
-    this.prefersReducedMotion = options.prefersReducedMotion ?? mediaPrefersReducedMotion;
+    this.prefersReducedMotion = options.prefersReducedMotion ?? prefersReducedMotion;
     this.minimumMotionFps = options.minimumMotionFps ?? MINIMUM_MOTION_FPS;
     this.activeScene = this.registry.getDefault();
 
@@ -113,7 +110,7 @@ export class ArtworkManager {
     this.host = host;
     host.prepend(this.root);
     host.setAttribute('data-master-scene-ready', 'true');
-    host.setAttribute('data-graphics-profile', 'standard');
+    host.setAttribute(GRAPHICS_PROFILE_ATTRIBUTE, 'standard');
 
     this.updateViewportProfile();
     if (typeof ResizeObserver === 'function') {
@@ -144,7 +141,7 @@ export class ArtworkManager {
     host.removeEventListener('pointerleave', this.onPointerLeave);
     document.removeEventListener('visibilitychange', this.onVisibilityChange);
     host.removeAttribute('data-master-scene-ready');
-    host.removeAttribute('data-graphics-profile');
+    host.removeAttribute(GRAPHICS_PROFILE_ATTRIBUTE);
     this.resizeObserver?.disconnect();
     this.resizeObserver = null;
     this.cancelFrame();
@@ -230,7 +227,7 @@ export class ArtworkManager {
     this.motion = 'static';
     this.root.setAttribute('data-motion-profile', 'static');
     this.writeShift('0%', '0%');
-    this.host?.setAttribute('data-graphics-profile', 'legacy');
+    this.host?.setAttribute(GRAPHICS_PROFILE_ATTRIBUTE, 'legacy');
     // The legacy look shows the plain artwork and the veil painted normally.
     this.grading.stop();
     document.removeEventListener('visibilitychange', this.onVisibilityChange);

@@ -1,4 +1,4 @@
-import { clamp01 } from '../../core/helpers';
+import { clamp01, isRecord } from '../../core/helpers';
 import { finiteOr, fold360 } from '../scene-math';
 import { SCENE_CONDITIONS, type SceneCondition } from '../scene-weather';
 
@@ -22,7 +22,7 @@ function first(record: Record<string, unknown>, primary: string, secondary: stri
 
 /** Accepts either field naming; anything missing, non-finite or unknown takes its default. */
 export function normalizeOrchestratorWeather(input: unknown): OrchestratorWeather {
-  const record = (typeof input === 'object' && input !== null ? input : {}) as Record<string, unknown>;
+  const record = isRecord(input) ? input : {};
   const temperatureCelsius = finiteOr(record.temperatureCelsius, 10);
   const condition = record.condition;
   return {
