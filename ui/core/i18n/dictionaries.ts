@@ -6,6 +6,7 @@ import { locationsMessages } from '../locations/locations.i18n';
 import { sceneMessages } from '../../scene/scene.i18n';
 import { appShellMessages } from '../../weather/app-shell.i18n';
 import { forecastPanelMessages } from '../../weather/forecast-panel.i18n';
+import { weatherWarningsMessages } from '../../hazards/warnings/weather-warnings.i18n';
 
 export const messageFragments: readonly MessageFragment[] = [
   sharedMessages,
@@ -13,6 +14,7 @@ export const messageFragments: readonly MessageFragment[] = [
   sceneMessages,
   appShellMessages,
   forecastPanelMessages,
+  weatherWarningsMessages,
 ];
 
 export function mergeFragments(fragments: readonly MessageFragment[]): Record<Language, Dictionary> {
