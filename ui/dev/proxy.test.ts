@@ -13,6 +13,7 @@ describe('development proxy routes', () => {
       '/volcano/general-information/volcanoes-status'],
     ['/api/vegagerdin-weather/graphql', '/api/vegagerdin-weather', 'http://127.0.0.1:18080/umferdin', '/graphql'],
     ['/api/vegagerdin/arcgis/rest/x', '/api/vegagerdin', 'http://127.0.0.1:18080/vegagerdin', '/arcgis/rest/x'],
+    ['/api/imo-cap/capbroker/active/detailed/all', '/api/imo-cap', 'http://127.0.0.1:18080/imo-api/cap', '/capbroker/active/detailed/all'],
     ['/api/imo-avalanche/forecast/details/3/?lang=is', '/api/imo-avalanche', 'http://127.0.0.1:18080/imo-avalanche', '/forecast/details/3/?lang=is'],
     ['/api/ust/aq/a/getLatest', '/api/ust', 'http://127.0.0.1:18080/ust', '/aq/a/getLatest'],
     ['/api/valhalla/route', '/api/valhalla', 'http://127.0.0.1:18080/valhalla', '/route'],

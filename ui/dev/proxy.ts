@@ -23,6 +23,7 @@ export function proxyRoutes(upstreams: ProxyUpstreams): ProxyRoute[] {
     { prefix: '/api/imo-weather', target: `${upstreams.imo_api_base_url}/weather` },
     { prefix: '/api/imo-quakes', target: `${upstreams.imo_api_base_url}/quakes` },
     { prefix: '/api/imo-volcano', target: `${upstreams.imo_api_base_url}/epos` },
+    { prefix: '/api/imo-cap', target: `${upstreams.imo_api_base_url}/cap` },
     { prefix: '/api/aurora-noaa', target: upstreams.swpc_base_url },
     { prefix: '/api/aurora-weather', target: upstreams.open_meteo_base_url },
     { prefix: '/api/vegagerdin', target: upstreams.vegagerdin_map_base_url },
