@@ -2,7 +2,7 @@
 // development proxy and the program's relay both forward this path, so the
 // service never sees a cross-origin request with a custom header.
 import { settings } from '../../core/config/settings';
-import { withTimeout } from '../../weather/request-timeout';
+import { withTimeout } from '../../core/helpers';
 import type { CapRecord } from './cap-record';
 
 export const CAP_FEED_RELAY_PATH = '/api/imo-cap/capbroker/active/detailed/all';

@@ -4,6 +4,7 @@
 import { localization as sharedLocalization } from '../../core/i18n/localization';
 import type { LocalizationStore } from '../../core/i18n/localization-store';
 import { buildProviderStatus } from '../../core/status/provider-status';
+import { formatClockTime } from '../../core/time';
 import {
   countsText, descriptionText, levelText, MAP_BUTTON_TEXTS, periodText, titleText, type WarningMapProblem,
 } from './weather-alert-texts';
@@ -15,17 +16,6 @@ function child<K extends keyof HTMLElementTagNameMap>(doc: Document, tag: K, cla
   const element = doc.createElement(tag);
   if (className) element.className = className;
   return element;
-}
-
-const clockFormatters = new Map<string, Intl.DateTimeFormat>();
-
-function clock(time: Date, locale: string): string {
-  let formatter = clockFormatters.get(locale);
-  if (!formatter) {
-    formatter = new Intl.DateTimeFormat(locale, { hour: '2-digit', minute: '2-digit', hourCycle: 'h23' });
-    clockFormatters.set(locale, formatter);
-  }
-  return formatter.format(time);
 }
 
 export class WeatherAlertPanel {
@@ -192,7 +182,7 @@ export class WeatherAlertPanel {
     this.primary.textContent = fallback ? t('common.fallbackData') : 'Veðurstofa Íslands';
     this.detail.textContent = fallback ? t('common.liveProviderUnavailable') : t('weatherAlerts.provider.capDetail');
     this.updated.dateTime = snapshot.generatedAt.toISOString();
-    this.updated.textContent = `${t('common.updated')} ${clock(snapshot.generatedAt, this.localization.locale)}`;
+    this.updated.textContent = `${t('common.updated')} ${formatClockTime(snapshot.generatedAt, this.localization.language)}`;
     this.level.textContent = levelText(snapshot, this.localization);
     this.heading.textContent = titleText(snapshot, this.localization);
     const counts = countsText(snapshot.warningCounts, this.localization);
