@@ -46,7 +46,7 @@ const { createWeatherProviderEngine, createForecastEngine } = await import('../u
 
 const time = (date: Date | null): string =>
   date ? date.toLocaleString('en-GB', { timeZone: 'Atlantic/Reykjavik', dateStyle: 'short', timeStyle: 'short' }) : '—';
-const number = (value: number, digits = 1): string => value.toFixed(digits);
+const number = (value: number | null, digits = 1): string => (value === null ? '—' : value.toFixed(digits));
 
 let failed = false;
 for (const id of ['reykjavik', 'akureyri']) {
@@ -66,7 +66,7 @@ for (const id of ['reykjavik', 'akureyri']) {
     console.log(
       `Now (${providerId}${usedFallback ? ', fallback' : ''}, ${time(snapshot.observedAt)}): ${snapshot.condition}, ` +
         `${number(snapshot.temperatureCelsius)} °C, wind ${number(snapshot.windSpeedMetersPerSecond)} m/s from ` +
-        `${snapshot.windDirectionDegrees}°` +
+        `${snapshot.windDirectionDegrees ?? "—"}°` +
         (snapshot.windGustMetersPerSecond === undefined ? '' : `, gusts ${number(snapshot.windGustMetersPerSecond)} m/s`) +
         `, precipitation ${number(snapshot.precipitationIntensity)} mm/h`,
     );
@@ -79,13 +79,13 @@ for (const id of ['reykjavik', 'akureyri']) {
     );
     for (const hour of forecast.hourly.slice(0, 6)) {
       console.log(
-        `  ${time(hour.time)}  ${hour.condition.padEnd(13)} ${number(hour.temperatureCelsius).padStart(5)} °C ` +
+        `  ${time(hour.time)}  ${(hour.condition ?? 'unknown').padEnd(13)} ${number(hour.temperatureCelsius).padStart(5)} °C ` +
           `${number(hour.windSpeedMetersPerSecond).padStart(4)} m/s ${number(hour.precipitationMillimeters)} mm`,
       );
     }
     for (const day of forecast.daily) {
       console.log(
-        `  ${time(day.date).slice(0, 10)}  ${day.condition.padEnd(13)} ${number(day.minimumTemperatureCelsius)}` +
+        `  ${time(day.date).slice(0, 10)}  ${(day.condition ?? 'unknown').padEnd(13)} ${number(day.minimumTemperatureCelsius)}` +
           `…${number(day.maximumTemperatureCelsius)} °C, wind ≤ ${number(day.maximumWindSpeedMetersPerSecond)} m/s, ` +
           `${number(day.precipitationMillimeters)} mm, sun ${time(day.sunrise).slice(-5)}–${time(day.sunset).slice(-5)}`,
       );

@@ -38,10 +38,21 @@ function summariseDay(group: HourlyForecastPoint[]): DailyForecastPoint {
     condition: representative.condition,
     minimumTemperatureCelsius: Math.min(...temperatures),
     maximumTemperatureCelsius: Math.max(...temperatures),
-    precipitationMillimeters: group.reduce((sum, point) => sum + Math.max(0, point.precipitationMillimeters), 0),
+    precipitationMillimeters: sumOrNull(group.map((point) => point.precipitationMillimeters)),
     precipitationProbability: null,
-    maximumWindSpeedMetersPerSecond: Math.max(...group.map((point) => point.windSpeedMetersPerSecond)),
+    maximumWindSpeedMetersPerSecond: maximumOrNull(group.map((point) => point.windSpeedMetersPerSecond)),
     sunrise: null,
     sunset: null,
   };
+}
+
+/** The day's amount from the hours that sent one; no amount at all is missing, not dry. */
+function sumOrNull(values: ReadonlyArray<number | null>): number | null {
+  const sent = values.filter((value): value is number => value !== null);
+  return sent.length === 0 ? null : sent.reduce((sum, value) => sum + Math.max(0, value), 0);
+}
+
+function maximumOrNull(values: ReadonlyArray<number | null>): number | null {
+  const sent = values.filter((value): value is number => value !== null);
+  return sent.length === 0 ? null : Math.max(...sent);
 }

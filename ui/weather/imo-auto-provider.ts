@@ -4,11 +4,12 @@ import { OpenMeteoCurrentProvider } from './open-meteo-current-provider';
 import { abortError } from '../core/helpers';
 import type { CurrentWeatherProvider, ProviderOptions, WeatherSnapshot } from './types';
 
-/** The two values the station forecast lacks, borrowed from a model answer. */
+/** Values the station forecast usually lacks, borrowed from a model answer; null where it sent none. */
 export interface CurrentSupplementSource {
   readCurrent(options: ProviderOptions): Promise<{
     precipitationIntensity: number | null;
     windGustMetersPerSecond: number | null;
+    humidity?: number | null;
   }>;
 }
 
@@ -34,6 +35,7 @@ export class ImoAutoProvider implements CurrentWeatherProvider {
     const locationId = options.locationId || station.id;
     const name = options.name || snapshot.location.name;
     let precipitation = snapshot.precipitationIntensity;
+    let humidity = snapshot.humidity;
     let gust: number | undefined;
     try {
       const supplement = await this.precipitationProvider.readCurrent({
@@ -45,6 +47,8 @@ export class ImoAutoProvider implements CurrentWeatherProvider {
       });
       // A value the model did not send leaves the station's own one standing.
       precipitation = supplement.precipitationIntensity ?? precipitation;
+      // The query asks the station for no humidity; the station's own value wins when it sent one.
+      humidity = humidity ?? supplement.humidity ?? null;
       gust = supplement.windGustMetersPerSecond ?? undefined;
     } catch {
       // The supplement is optional; its failure is not the provider's.
@@ -55,6 +59,7 @@ export class ImoAutoProvider implements CurrentWeatherProvider {
       ...snapshot,
       providerId: this.id,
       precipitationIntensity: precipitation,
+      humidity,
       location: { ...snapshot.location, id: locationId, name },
     };
     delete result.windGustMetersPerSecond;

@@ -5,11 +5,13 @@ export interface ImoForecastPoint {
   time: Date;
   /** Null when the point carries no temperature: such a point cannot stand for "now". */
   temperatureCelsius: number | null;
-  windSpeedMetersPerSecond: number;
-  windDirectionDegrees: number;
-  condition: WeatherCondition;
+  windSpeedMetersPerSecond: number | null;
+  /** Null for a missing direction; calm ("Logn") is 0 with a wind of 0. */
+  windDirectionDegrees: number | null;
+  /** Null for an empty or unknown weather word. */
+  condition: WeatherCondition | null;
   /** Millimetres per hour. */
-  precipitationIntensity: number;
+  precipitationIntensity: number | null;
   visibilityMeters: number | null;
   dewPointCelsius: number | null;
   humidity: number | null;

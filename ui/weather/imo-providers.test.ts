@@ -35,7 +35,7 @@ function autoProvider(transport: FakeXmlTransport, fetch = fakeFetch({ '/v1/fore
 describe('ImoStationProvider', () => {
   const station = { id: '1477', name: 'Reykjavík flugvöllur (catalogue)', latitude: 64.1295, longitude: -21.9406 };
 
-  it('turns the point nearest now into a snapshot with stand-ins for absent fields', async () => {
+  it('turns the point nearest now into a snapshot, absent fields missing rather than invented', async () => {
     const transport = new FakeXmlTransport({ body: reykjavikXml });
     const snapshot = await stationProvider(transport).getCurrentWeather({ station });
     expect(transport.queries).toEqual(['op_w=xml&type=forec&lang=is&view=xml&ids=1477']);
@@ -46,13 +46,13 @@ describe('ImoStationProvider', () => {
       location: { id: '1477', name: 'Reykjavíkurflugvöllur', latitude: 64.1295, longitude: -21.9406 },
       condition: 'snow',
       temperatureCelsius: 3,
-      dewPointCelsius: 1,
-      humidity: 0.8,
-      cloudCover: 0.5,
-      precipitationIntensity: 0,
+      dewPointCelsius: null,
+      humidity: null,
+      cloudCover: null,
+      precipitationIntensity: null,
       windSpeedMetersPerSecond: 7,
       windDirectionDegrees: 202.5,
-      visibilityMeters: 20000,
+      visibilityMeters: null,
     });
   });
 
@@ -113,7 +113,9 @@ describe('ImoAutoProvider', () => {
   ])('succeeds silently without the supplement on %s', async (_, answer) => {
     const { provider } = autoProvider(new FakeXmlTransport({ body: reykjavikXml }), fakeFetch({ '/v1/forecast': answer }));
     const snapshot = await provider.getCurrentWeather(reykjavik);
-    expect(snapshot.precipitationIntensity).toBe(0);
+    // No source sent precipitation or humidity: missing, never dry or 80 %.
+    expect(snapshot.precipitationIntensity).toBeNull();
+    expect(snapshot.humidity).toBeNull();
     expect(snapshot).not.toHaveProperty('windGustMetersPerSecond');
   });
 
@@ -148,7 +150,7 @@ describe('ImoAutoForecastProvider', () => {
       time: new Date('2026-10-11T11:00:00Z'),
       condition: 'snow',
       temperatureCelsius: 4,
-      precipitationMillimeters: 0,
+      precipitationMillimeters: null,
       precipitationProbability: null,
       cloudCover: 0.5,
       windSpeedMetersPerSecond: 6,
@@ -160,7 +162,7 @@ describe('ImoAutoForecastProvider', () => {
         condition: 'snow',
         minimumTemperatureCelsius: 3,
         maximumTemperatureCelsius: 4,
-        precipitationMillimeters: 0,
+        precipitationMillimeters: null,
         precipitationProbability: null,
         maximumWindSpeedMetersPerSecond: 7,
         sunrise: null,

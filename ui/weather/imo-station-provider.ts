@@ -3,7 +3,6 @@ import { buildImoForecastQuery, isNumericStationId } from './imo-forecast-query'
 import type { ImoXmlSource } from './imo-xml-source';
 import { ImoXmlForecastParser } from './imo-xml-forecast-parser';
 import { withTimeout } from '../core/helpers';
-import { SNAPSHOT_DEFAULTS } from './snapshot-defaults';
 import type { CurrentWeatherProvider, ProviderOptions, WeatherSnapshot } from './types';
 
 /** Current conditions of one numeric IMO station: its forecast point nearest to now. */
@@ -55,13 +54,13 @@ export class ImoStationProvider implements CurrentWeatherProvider {
       },
       condition: point.condition,
       temperatureCelsius: temperature,
-      dewPointCelsius: point.dewPointCelsius ?? temperature - SNAPSHOT_DEFAULTS.dewPointBelowTemperatureCelsius,
-      humidity: point.humidity ?? SNAPSHOT_DEFAULTS.humidity,
-      cloudCover: point.cloudCover ?? SNAPSHOT_DEFAULTS.cloudCover,
+      dewPointCelsius: point.dewPointCelsius,
+      humidity: point.humidity,
+      cloudCover: point.cloudCover,
       precipitationIntensity: point.precipitationIntensity,
       windSpeedMetersPerSecond: point.windSpeedMetersPerSecond,
       windDirectionDegrees: point.windDirectionDegrees,
-      visibilityMeters: point.visibilityMeters ?? SNAPSHOT_DEFAULTS.visibilityMeters,
+      visibilityMeters: point.visibilityMeters,
     };
   }
 }

@@ -4,22 +4,28 @@ import type { WeatherCondition } from './types';
 // tested in order; the first row with a fragment anywhere in the text decides.
 const WEATHER_TEXT_ROWS: ReadonlyArray<readonly [readonly string[], WeatherCondition]> = [
   [['þrum', 'thunder', 'hagl', 'hail'], 'storm'],
-  // "Slydda"/"Slydduél" (sleet, sleet showers) and "Él"/"Éljagangur" (snow showers).
-  [['snjó', 'snow', 'sleet', 'slydd', 'él'], 'snow'],
+  // Dust and sand storms ("Moldrok", "Sandfok") are wind, not precipitation.
+  [['moldrok', 'sandfok', 'sandstorm', 'duststorm', 'dust storm', 'sand storm'], 'storm'],
+  // "Skafrenningur"/"Renningur" is drifting snow; "Slydda"/"Slydduél" sleet; "Él" snow showers.
+  [['snjó', 'snow', 'sleet', 'slydd', 'él', 'renningur'], 'snow'],
   [['rigning', 'rain', 'súld', 'drizzle', 'skúr', 'shower', 'frostregn'], 'rain'],
+  // "Mistur" is haze: the sky is dim, the air is not fog. Tested before "mist".
+  [['mistur', 'haze'], 'cloudy'],
   [['þok', 'mist', 'fog'], 'fog'],
-  [['heið', 'clear', 'sunny'], 'clear'],
-  [['léttskýja', 'hálfskýja', 'partly'], 'partly-cloudy'],
+  [['heið', 'clear', 'sunny', 'fair'], 'clear'],
+  [['léttskýja', 'hálfskýja', 'með köflum', 'partly'], 'partly-cloudy'],
+  [['skýja', 'cloud', 'overcast'], 'cloudy'],
 ];
 
-/** Condition word for an IMO weather text; anything unrecognised is "cloudy". */
-export function conditionFromWeatherText(text: string | null): WeatherCondition {
+/** Condition word for an IMO weather text; an empty or unknown word is null. */
+export function conditionFromWeatherText(text: string | null): WeatherCondition | null {
   // Composed form, so "é" written as "e" + accent still matches.
-  const lowered = (text ?? '').normalize('NFC').toLowerCase();
+  const lowered = (text ?? '').normalize('NFC').toLowerCase().trim();
+  if (lowered === '') return null;
   for (const [fragments, condition] of WEATHER_TEXT_ROWS) {
     if (fragments.some((fragment) => lowered.includes(fragment))) return condition;
   }
-  return 'cloudy';
+  return null;
 }
 
 // Icelandic compass initials: N north, A east (austur), S south, V west (vestur).
@@ -30,8 +36,13 @@ const COMPASS_DEGREES: Readonly<Record<string, number>> = {
   V: 270, VNV: 292.5, NV: 315, NNV: 337.5,
 };
 
-/** Degrees the wind comes from; calm ("Logn"), unknown or missing text gives 0. */
-export function degreesFromCompass(text: string | null): number {
-  if (text === null) return 0;
-  return COMPASS_DEGREES[text.trim().toUpperCase()] ?? 0;
+// English letters of the lang=en answer: E east, W west.
+const ENGLISH_LETTERS: Readonly<Record<string, string>> = { E: 'A', W: 'V' };
+
+/** Degrees the wind comes from; calm ("Logn"), unknown or missing text has no direction. */
+export function degreesFromCompass(text: string | null): number | null {
+  if (text === null) return null;
+  const letters = text.trim().toUpperCase();
+  const icelandic = letters.replace(/[EW]/g, (letter) => ENGLISH_LETTERS[letter]!);
+  return COMPASS_DEGREES[letters] ?? COMPASS_DEGREES[icelandic] ?? null;
 }

@@ -59,7 +59,7 @@ describe('field readers', () => {
 
   it.each([
     ['N', 0], ['NNA', 22.5], ['A', 90], ['SA', 135], ['ssv', 202.5], ['VNV', 292.5], ['NNV', 337.5],
-    ['Logn', 0], ['', 0], [null, 0],
+    ['Logn', null], ['', null], [null, null], ['SSW', 202.5], ['ENE', 67.5], ['W', 270],
   ])('compass %j -> %j', (text, expected) => {
     expect(degreesFromCompass(text)).toBe(expected);
   });
@@ -68,7 +68,12 @@ describe('field readers', () => {
     ['Léttskýjað', 'partly-cloudy'], ['Hálfskýjað', 'partly-cloudy'], ['Heiðskírt', 'clear'],
     ['Rigning', 'rain'], ['Súld', 'rain'], ['Skúrir', 'rain'], ['Snjókoma', 'snow'],
     ['Slydda', 'snow'], ['Slydduél', 'snow'], ['Él', 'snow'], ['Þoka', 'fog'], ['Þrumuveður', 'storm'],
-    ['Skýjað', 'cloudy'], ['Alskýjað', 'cloudy'], ['Óveður', 'cloudy'], [null, 'cloudy'],
+    ['Skýjað', 'cloudy'], ['Alskýjað', 'cloudy'], ['Skýjað með köflum', 'partly-cloudy'],
+    ['Skafrenningur', 'snow'], ['Renningur', 'snow'], ['Moldrok', 'storm'], ['Sandfok', 'storm'],
+    ['Mistur', 'cloudy'], ['Cloudy', 'cloudy'], ['Partly cloudy', 'partly-cloudy'], ['Clear sky', 'clear'],
+    ['Light snow', 'snow'], ['Fog', 'fog'],
+    // Empty or unknown words are unknown weather, never "cloudy".
+    ['Óveður', null], ['', null], [null, null],
     ['Snjókoma og rigning', 'snow'], ['Light rain', 'rain'],
     // Decomposed accents (e + U+0301) read the same as composed ones.
     ['E\u0301l', 'snow'],
@@ -89,14 +94,14 @@ describe('ImoXmlForecastParser.parse', () => {
       windSpeedMetersPerSecond: 4,
       windDirectionDegrees: 135,
       condition: 'cloudy',
-      precipitationIntensity: 0,
+      precipitationIntensity: null,
       visibilityMeters: null,
       dewPointCelsius: null,
       humidity: null,
       cloudCover: null,
     });
     // The empty <W /> is missing, and the next point keeps its own "Slydda".
-    expect(second.condition).toBe('cloudy');
+    expect(second.condition).toBeNull();
     expect(third.condition).toBe('snow');
     expect(result.points.map((p) => p.condition).slice(3)).toEqual(['snow', 'snow', 'rain', 'rain', 'partly-cloudy']);
   });
@@ -112,13 +117,13 @@ describe('ImoXmlForecastParser.parse', () => {
       precipitationIntensity: 0.6, humidity: 0.85, cloudCover: 0.4, dewPointCelsius: -1, visibilityMeters: 25000,
     });
     const [pressureOnly] = parser.parse(point('<T>1</T><P>1004</P>')).points;
-    expect(pressureOnly.precipitationIntensity).toBe(0);
+    expect(pressureOnly.precipitationIntensity).toBeNull();
     expect(pressureOnly.humidity).toBeNull();
   });
 
   it('applies the missing-value rules of each field', () => {
     const [only] = parser.parse(point('<T>-</T><F>-3</F><D></D>')).points;
-    expect(only).toMatchObject({ temperatureCelsius: null, windSpeedMetersPerSecond: 0, windDirectionDegrees: 0 });
+    expect(only).toMatchObject({ temperatureCelsius: null, windSpeedMetersPerSecond: 0, windDirectionDegrees: null });
   });
 
   it('sorts points, drops untimed ones and takes the first station only', () => {

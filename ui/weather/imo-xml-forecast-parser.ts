@@ -56,16 +56,20 @@ function readPoint(content: string): ImoForecastPoint | null {
   return {
     time,
     temperatureCelsius: readNumber(elementText(content, 'T')),
-    windSpeedMetersPerSecond: Math.max(0, readNumber(elementText(content, 'F')) ?? 0),
+    windSpeedMetersPerSecond: nonNegative(readNumber(elementText(content, 'F'))),
     windDirectionDegrees: degreesFromCompass(elementText(content, 'D')),
     condition: conditionFromWeatherText(elementText(content, 'W')),
     // R is precipitation (mm/h); P is air pressure and never precipitation.
-    precipitationIntensity: Math.max(0, readNumber(elementText(content, 'R')) ?? 0),
+    precipitationIntensity: nonNegative(readNumber(elementText(content, 'R'))),
     visibilityMeters: readVisibilityMeters(elementText(content, 'V')),
     dewPointCelsius: readNumber(elementText(content, 'TD')),
     humidity: readFraction(elementText(content, 'RH')),
     cloudCover: readFraction(elementText(content, 'N')),
   };
+}
+
+function nonNegative(value: number | null): number | null {
+  return value === null ? null : Math.max(0, value);
 }
 
 function stationNameOf(stationContent: string): string | null {

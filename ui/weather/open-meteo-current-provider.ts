@@ -9,7 +9,6 @@ import {
   OpenMeteoEndpoint,
   type OpenMeteoProviderConfig,
 } from './open-meteo-request';
-import { SNAPSHOT_DEFAULTS } from './snapshot-defaults';
 import type { CurrentWeatherProvider, ProviderOptions, WeatherSnapshot } from './types';
 import { conditionFromWeatherCode } from './wmo-weather-codes';
 
@@ -21,6 +20,7 @@ export interface OpenMeteoCurrentReading {
   snapshot: WeatherSnapshot;
   precipitationIntensity: number | null;
   windGustMetersPerSecond: number | null;
+  humidity: number | null;
 }
 
 export class OpenMeteoCurrentProvider implements CurrentWeatherProvider {
@@ -71,17 +71,16 @@ export class OpenMeteoCurrentProvider implements CurrentWeatherProvider {
       location: answeredLocation(body, location),
       condition: conditionFromWeatherCode(current.weather_code),
       temperatureCelsius: temperature,
-      dewPointCelsius:
-        finiteOrNull(current.dew_point_2m) ?? temperature - SNAPSHOT_DEFAULTS.dewPointBelowTemperatureCelsius,
-      humidity: humidity === null ? SNAPSHOT_DEFAULTS.humidity : clamp01(humidity / 100),
-      cloudCover: cloudCover === null ? SNAPSHOT_DEFAULTS.cloudCover : clamp01(cloudCover / 100),
-      precipitationIntensity: precipitation ?? 0,
-      windSpeedMetersPerSecond: nonNegativeOrNull(current.wind_speed_10m) ?? 0,
-      windDirectionDegrees: finiteOrNull(current.wind_direction_10m) ?? 0,
-      visibilityMeters: visibility ?? SNAPSHOT_DEFAULTS.visibilityMeters,
+      dewPointCelsius: finiteOrNull(current.dew_point_2m),
+      humidity: humidity === null ? null : clamp01(humidity / 100),
+      cloudCover: cloudCover === null ? null : clamp01(cloudCover / 100),
+      precipitationIntensity: precipitation,
+      windSpeedMetersPerSecond: nonNegativeOrNull(current.wind_speed_10m),
+      windDirectionDegrees: finiteOrNull(current.wind_direction_10m),
+      visibilityMeters: visibility,
       ...(gust === null ? {} : { windGustMetersPerSecond: gust }),
     };
-    return { snapshot, precipitationIntensity: precipitation, windGustMetersPerSecond: gust };
+    return { snapshot, precipitationIntensity: precipitation, windGustMetersPerSecond: gust, humidity: snapshot.humidity };
   }
 }
 

@@ -14,7 +14,7 @@ const withCurrent = (current: Record<string, unknown>) => ({ ...openMeteoCurrent
 describe('conditionFromWeatherCode', () => {
   it.each([
     [0, 'clear'], [2, 'partly-cloudy'], [3, 'cloudy'], [48, 'fog'], [57, 'rain'], [82, 'rain'],
-    [77, 'snow'], [86, 'snow'], [99, 'storm'], [4, 'cloudy'], [null, 'cloudy'], [undefined, 'cloudy'],
+    [77, 'snow'], [86, 'snow'], [99, 'storm'], [4, null], [null, null], [undefined, null],
   ])('%s -> %s', (code, expected) => {
     expect(conditionFromWeatherCode(code)).toBe(expected);
   });
@@ -39,8 +39,8 @@ describe('OpenMeteoCurrentProvider', () => {
       precipitationIntensity: 0.3,
       windSpeedMetersPerSecond: 6.1,
       windDirectionDegrees: 150,
-      // Null visibility and gust: a stand-in and an absent gust, not a failure.
-      visibilityMeters: 20000,
+      // Null visibility and gust: missing values, not a failure.
+      visibilityMeters: null,
     });
   });
 
@@ -51,7 +51,7 @@ describe('OpenMeteoCurrentProvider', () => {
     expect(snapshot.observedAt.toISOString()).toBe('2026-10-11T09:45:00.000Z');
     expect(snapshot.location.name).toBe('akureyri');
     expect(snapshot.windGustMetersPerSecond).toBe(0);
-    expect(snapshot.condition).toBe('cloudy');
+    expect(snapshot.condition).toBeNull();
   });
 
   it.each([
@@ -94,7 +94,7 @@ describe('OpenMeteoForecastProvider', () => {
     // Local midnight at UTC-1 is 01:00 UTC.
     expect(forecast.hourly[0]).toEqual({
       time: new Date('2026-10-11T01:00:00Z'),
-      condition: 'cloudy', // the first code is null: missing means cloudy, not clear
+      condition: null, // the first code is null: unknown weather, neither cloudy nor clear
       temperatureCelsius: 3,
       precipitationMillimeters: 0.4,
       precipitationProbability: null,

@@ -163,10 +163,15 @@ describe('toSceneWeather', () => {
     [{ windDirectionDegrees: 360 }, { windDirectionDegrees: 0 }],
     [{ cloudCover: -0.2, precipitationIntensity: -1, windSpeedMetersPerSecond: -2, visibilityMeters: -5 },
       { cloudCover: 0, precipitationIntensity: 0, windSpeedMetersPerSecond: 0, visibilityMeters: 0 }],
-    [{ temperatureCelsius: Number.NaN, dewPointCelsius: Number.NaN }, { temperatureCelsius: 0, dewPointCelsius: 0 }],
-    [{ dewPointCelsius: Number.POSITIVE_INFINITY }, { dewPointCelsius: 4 }],
+    // Values the source did not send take the scene's neutral ones, never fog-prone or dry extremes.
+    [{ temperatureCelsius: Number.NaN, dewPointCelsius: Number.NaN }, { temperatureCelsius: 0, dewPointCelsius: -2 }],
+    [{ dewPointCelsius: Number.POSITIVE_INFINITY }, { dewPointCelsius: 2 }],
+    [{ dewPointCelsius: null, humidity: null, cloudCover: null, visibilityMeters: null, windSpeedMetersPerSecond: null },
+      { dewPointCelsius: 2, humidity: 0.8, cloudCover: 0.5, visibilityMeters: 20000, windSpeedMetersPerSecond: 0 }],
+    [{ condition: null, precipitationIntensity: null, windDirectionDegrees: null },
+      { condition: 'cloudy', precipitationIntensity: 0, windDirectionDegrees: 0 }],
     [{ humidity: Number.NaN, visibilityMeters: Number.NaN, windDirectionDegrees: Number.NaN },
-      { humidity: 0, visibilityMeters: 10000, windDirectionDegrees: 0 }],
+      { humidity: 0.8, visibilityMeters: 20000, windDirectionDegrees: 0 }],
   ])('%j -> %j', (change, expected) => {
     const weather = toSceneWeather({ ...base, ...change });
     expect(weather).toMatchObject(expected);

@@ -14,48 +14,53 @@ export interface WeatherLocation {
   elevationMeters?: number;
 }
 
-/** Current conditions as one provider reports them. */
+/**
+ * Current conditions as one provider reports them. A null is a value the source
+ * did not send: cards show it as missing, the scene takes a neutral value.
+ */
 export interface WeatherSnapshot {
   providerId: string;
   observedAt: Date;
   location: WeatherLocation;
-  condition: WeatherCondition;
+  /** Null when the source's weather word was empty or unknown. */
+  condition: WeatherCondition | null;
   temperatureCelsius: number;
-  dewPointCelsius: number;
+  dewPointCelsius: number | null;
   /** Fraction 0..1. */
-  humidity: number;
+  humidity: number | null;
   /** Fraction 0..1. */
-  cloudCover: number;
+  cloudCover: number | null;
   /** Millimetres per hour. */
-  precipitationIntensity: number;
-  windSpeedMetersPerSecond: number;
+  precipitationIntensity: number | null;
+  windSpeedMetersPerSecond: number | null;
   windGustMetersPerSecond?: number;
   /** Where the wind comes from. */
-  windDirectionDegrees: number;
-  visibilityMeters: number;
+  windDirectionDegrees: number | null;
+  visibilityMeters: number | null;
 }
 
+/** Nulls are values the source did not send. */
 export interface HourlyForecastPoint {
   time: Date;
-  condition: WeatherCondition;
+  condition: WeatherCondition | null;
   temperatureCelsius: number;
-  precipitationMillimeters: number;
+  precipitationMillimeters: number | null;
   /** Fraction 0..1, or null when the source has none. */
   precipitationProbability: number | null;
-  cloudCover: number;
-  windSpeedMetersPerSecond: number;
-  windDirectionDegrees: number;
+  cloudCover: number | null;
+  windSpeedMetersPerSecond: number | null;
+  windDirectionDegrees: number | null;
 }
 
 export interface DailyForecastPoint {
   /** An instant within the day. */
   date: Date;
-  condition: WeatherCondition;
+  condition: WeatherCondition | null;
   minimumTemperatureCelsius: number;
   maximumTemperatureCelsius: number;
-  precipitationMillimeters: number;
+  precipitationMillimeters: number | null;
   precipitationProbability: number | null;
-  maximumWindSpeedMetersPerSecond: number;
+  maximumWindSpeedMetersPerSecond: number | null;
   sunrise: Date | null;
   sunset: Date | null;
 }

@@ -12,7 +12,7 @@ const ROWS: ReadonlyArray<readonly [readonly number[], WeatherCondition]> = [
 ];
 for (const [codes, condition] of ROWS) for (const code of codes) CODE_CONDITIONS.set(code, condition);
 
-/** Condition for an Open-Meteo `weather_code`; unknown or missing codes are "cloudy". */
-export function conditionFromWeatherCode(code: unknown): WeatherCondition {
-  return (typeof code === 'number' && CODE_CONDITIONS.get(code)) || 'cloudy';
+/** Condition for an Open-Meteo `weather_code`; an unknown or missing code is unknown weather (null). */
+export function conditionFromWeatherCode(code: unknown): WeatherCondition | null {
+  return (typeof code === 'number' && CODE_CONDITIONS.get(code)) || null;
 }

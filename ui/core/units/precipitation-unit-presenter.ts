@@ -43,7 +43,8 @@ export class PrecipitationUnitPresenter {
           + (probability === null || probability === undefined ? '' : ` · ${Math.round(probability * 100)}%`);
       }
       const time = card.querySelector('time')?.textContent ?? '';
-      const bare = formatFixed(this.units.convertPrecipitationFromMillimeters(point.precipitationMillimeters), decimals, separator);
+      const millimeters = point.precipitationMillimeters;
+      const bare = millimeters === null ? '—' : formatFixed(this.units.convertPrecipitationFromMillimeters(millimeters), decimals, separator);
       card.setAttribute('aria-label',
         `${time}, ${t('forecast.aria.high')} ${temperature(point.maximumTemperatureCelsius)} ${t('forecast.aria.degrees')}, `
         + `${t('forecast.aria.low')} ${temperature(point.minimumTemperatureCelsius)} ${t('forecast.aria.degrees')}, `

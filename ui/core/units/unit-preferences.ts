@@ -61,8 +61,8 @@ export class UnitPreferences {
 
   getWindSpeedUnitSymbol(): string { return WIND_SPEED.symbols[this.windSpeed]; }
 
-  formatWindSpeedFromMetersPerSecond(value: number, decimals = 1, separator = '.'): string {
-    return withSymbol(this.convertWindSpeedFromMetersPerSecond(value), decimals, separator, this.getWindSpeedUnitSymbol());
+  formatWindSpeedFromMetersPerSecond(value: number | null, decimals = 1, separator = '.'): string {
+    return value === null ? MISSING : withSymbol(this.convertWindSpeedFromMetersPerSecond(value), decimals, separator, this.getWindSpeedUnitSymbol());
   }
 
   convertDistanceFromMeters(meters: number): number {
@@ -75,12 +75,12 @@ export class UnitPreferences {
 
   getDistanceUnitSymbol(): string { return DISTANCE.symbols[this.distance]; }
 
-  formatDistanceFromMeters(value: number, decimals = 1, separator = '.'): string {
-    return withSymbol(this.convertDistanceFromMeters(value), decimals, separator, this.getDistanceUnitSymbol());
+  formatDistanceFromMeters(value: number | null, decimals = 1, separator = '.'): string {
+    return value === null ? MISSING : withSymbol(this.convertDistanceFromMeters(value), decimals, separator, this.getDistanceUnitSymbol());
   }
 
-  formatDistanceFromKilometers(value: number, decimals = 1, separator = '.'): string {
-    return withSymbol(this.convertDistanceFromKilometers(value), decimals, separator, this.getDistanceUnitSymbol());
+  formatDistanceFromKilometers(value: number | null, decimals = 1, separator = '.'): string {
+    return value === null ? MISSING : withSymbol(this.convertDistanceFromKilometers(value), decimals, separator, this.getDistanceUnitSymbol());
   }
 
   convertPrecipitationFromMillimeters(millimeters: number): number {
@@ -89,8 +89,8 @@ export class UnitPreferences {
 
   getPrecipitationUnitSymbol(): string { return PRECIPITATION.symbols[this.precipitation]; }
 
-  formatPrecipitationFromMillimeters(value: number, decimals = 1, separator = '.'): string {
-    return withSymbol(this.convertPrecipitationFromMillimeters(value), decimals, separator, this.getPrecipitationUnitSymbol());
+  formatPrecipitationFromMillimeters(value: number | null, decimals = 1, separator = '.'): string {
+    return value === null ? MISSING : withSymbol(this.convertPrecipitationFromMillimeters(value), decimals, separator, this.getPrecipitationUnitSymbol());
   }
 
   /** A valid new value becomes current, is stored, mirrored on html and announced. */
@@ -111,6 +111,8 @@ function load<U extends string>(kind: UnitKindSpec<U>): U {
   const stored = readStored(kind.storageKey);
   return kind.values.includes(stored as U) ? (stored as U) : kind.values[0]!;
 }
+
+const MISSING = '—';
 
 function withSymbol(value: number, decimals: number, separator: string, symbol: string): string {
   const text = formatFixed(value, decimals, separator);

@@ -135,12 +135,20 @@ describe('UnitSelector and presenters', () => {
     expect(detail.parentElement!.getAttribute('aria-label')).toBe('14:00, 7 degrees, wind 36.0 kilometers per hour');
   });
 
-  it('rewrites the hero wind from the scene weather in the language separator', async () => {
+  it('rewrites the hero wind from the card\'s own reading in the language separator, never the scene\'s calm', async () => {
     const { units } = setUp('is');
     units.setWindSpeedUnit('kilometers-per-hour');
-    document.getElementById('scene')!.dispatchEvent(new CustomEvent('frelka:scene-weather-change', { detail: { windSpeedMetersPerSecond: 10 } }));
+    const hero = document.getElementById('wind-value')!;
+    hero.dataset.metersPerSecond = '10';
+    const scene = document.getElementById('scene')!;
+    scene.dispatchEvent(new CustomEvent('frelka:scene-weather-change', { detail: { windSpeedMetersPerSecond: 10 } }));
     await flush();
-    expect(document.getElementById('wind-value')!.textContent).toBe('36,0 km/h');
+    expect(hero.textContent).toBe('36,0 km/h');
+    // No wind was sent: the scene draws calm, the card says it does not know.
+    hero.dataset.metersPerSecond = '';
+    scene.dispatchEvent(new CustomEvent('frelka:scene-weather-change', { detail: { windSpeedMetersPerSecond: 0 } }));
+    await flush();
+    expect(hero.textContent).toBe('—');
   });
 
   it('rewrites the forecast days in inches with two decimals', async () => {

@@ -14,7 +14,6 @@ const SPOKEN_WIND: Record<string, { is: string; en: string }> = {
 /** Rewrites the wind texts the cards render in metres per second. */
 export class WindUnitPresenter {
   private readonly sources = new CardUnitSources(() => this.render());
-  private sceneWind: number | null = null;
 
   constructor(
     private readonly units: UnitPreferences = sharedUnits,
@@ -25,11 +24,8 @@ export class WindUnitPresenter {
     this.sources.start();
     const scene = document.getElementById('scene');
     if (scene) {
-      // Dispatched on the scene itself and not bubbling.
-      this.sources.listen(scene, SCENE_WEATHER_CHANGE_EVENT, (event) => {
-        const wind = (event as CustomEvent).detail?.windSpeedMetersPerSecond;
-        if (typeof wind === 'number' && Number.isFinite(wind)) { this.sceneWind = wind; this.sources.request(); }
-      });
+      // Dispatched on the scene itself and not bubbling; the card has been written by then.
+      this.sources.listen(scene, SCENE_WEATHER_CHANGE_EVENT, () => this.sources.request());
     }
   }
 
@@ -40,10 +36,12 @@ export class WindUnitPresenter {
   private render(): void {
     const language = this.localization.getLanguage();
     const separator = separatorFor(language);
-    const format = (value: number): string => this.units.formatWindSpeedFromMetersPerSecond(value, 1, separator);
+    const format = (value: number | null): string => this.units.formatWindSpeedFromMetersPerSecond(value, 1, separator);
 
+    // The card's own reading, not the scene's wind: the scene draws calm where no wind was sent.
     const heroValue = document.getElementById('wind-value');
-    if (heroValue && this.sceneWind !== null) heroValue.textContent = format(this.sceneWind);
+    const heroWind = heroValue?.dataset.metersPerSecond;
+    if (heroValue && heroWind !== undefined) heroValue.textContent = heroWind === '' ? '—' : format(Number(heroWind));
 
     const hourly = this.sources.forecast?.hourly ?? [];
     document.querySelectorAll<HTMLElement>('.forecast-hour-card').forEach((card, index) => {
@@ -57,7 +55,8 @@ export class WindUnitPresenter {
       }
       const time = card.querySelector('time')?.textContent ?? '';
       const temperature = (card.querySelector('.forecast-temperature')?.textContent ?? '').replace(/°$/, '');
-      const speed = formatFixed(this.units.convertWindSpeedFromMetersPerSecond(point.windSpeedMetersPerSecond), 1, separator);
+      const wind = point.windSpeedMetersPerSecond;
+      const speed = wind === null ? '—' : formatFixed(this.units.convertWindSpeedFromMetersPerSecond(wind), 1, separator);
       card.setAttribute('aria-label',
         `${time}, ${temperature} ${this.localization.t('forecast.aria.degrees')}, `
         + `${this.localization.t('forecast.aria.wind')} ${speed} ${this.spokenUnit(language)}`);

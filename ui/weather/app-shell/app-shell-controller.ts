@@ -25,7 +25,7 @@ import { OpenMeteoSunTimesProvider, type SunTimes } from '../open-meteo-sun-time
 import { OpenMeteoUvProvider, type CoordinateRequest } from '../open-meteo-uv-provider';
 import type { EngineResult } from '../provider-engine';
 import { errorText, isAbortError } from '../../core/helpers';
-import type { ProviderOptions } from '../types';
+import type { ProviderOptions, WeatherSnapshot } from '../types';
 import { composeHeroTexts } from './hero-texts';
 import { HeroView } from './hero-view';
 import { SimulationAuroraScore } from './simulation-aurora-score';
@@ -74,6 +74,7 @@ export class AppShellController {
   private refreshNumber = 0;
   private refreshAbort: AbortController | null = null;
   private weatherSource: WeatherSource = 'none';
+  private lastSnapshot: WeatherSnapshot | null = null;
   private answeringProviderId: string | null = null;
   private lastRefreshFailed = false;
   private markedLive = false;
@@ -264,6 +265,7 @@ export class AppShellController {
 
   private applyResult(result: EngineResult): void {
     const { snapshot } = result;
+    this.lastSnapshot = snapshot;
     this.lastRefreshFailed = false;
     this.weatherSource = 'provider';
     this.answeringProviderId = result.providerId;
@@ -320,6 +322,7 @@ export class AppShellController {
     const sunKnown = this.weatherSource === 'provider';
     hero.write(composeHeroTexts({
       state,
+      snapshot: this.weatherSource === 'provider' ? this.lastSnapshot : null,
       phase,
       locationLabel: label,
       heroState: known ? (builtIn ? 'fallback' : 'ready') : (this.lastRefreshFailed ? 'error' : 'loading'),

@@ -26,6 +26,8 @@ export interface HeroTexts {
   temperatureUnit: string;
   wind: string;
   humidity: string;
+  /** The value behind `wind`, for the unit presenter; null when none was sent. */
+  windMetersPerSecond: number | null;
   sunrise: string;
   sunset: string;
   /** Clear variant only; null leaves the tile alone. */
@@ -82,6 +84,7 @@ export class HeroView {
     el['#temperature-value'].textContent = texts.temperature;
     el['#temperature-unit'].textContent = texts.temperatureUnit;
     el['#wind-value'].textContent = texts.wind;
+    el['#wind-value'].dataset.metersPerSecond = texts.windMetersPerSecond === null ? '' : String(texts.windMetersPerSecond);
     if (this.humidity) this.humidity.textContent = texts.humidity;
     el['#sunrise-value'].textContent = texts.sunrise;
     el['#sunset-value'].textContent = texts.sunset;

@@ -34,8 +34,12 @@ function timeElement(doc: Document, instant: Date, text: string, machine: (valid
 
 const isoInstant = (instant: Date): string => instant.toISOString();
 
+/** A missing value reads "—" alone, never "— m/s". */
+const withUnit = (text: string, unit: string): string => (text === '—' ? text : `${text} ${unit}`);
+
 function icon(doc: Document, point: { condition: HourlyForecastPoint['condition'] }): HTMLSpanElement {
-  const node = element(doc, 'span', 'forecast-icon', CONDITION_SYMBOLS[point.condition] ?? CONDITION_SYMBOLS.cloudy);
+  // An unknown weather word gets no symbol rather than a guessed one.
+  const node = element(doc, 'span', 'forecast-icon', point.condition === null ? '—' : CONDITION_SYMBOLS[point.condition]);
   node.setAttribute('aria-hidden', 'true');
   return node;
 }
@@ -47,12 +51,12 @@ export function buildHourCard(doc: Document, point: HourlyForecastPoint, context
   const wind = oneDecimal(point.windSpeedMetersPerSecond, language);
 
   const card = element(doc, 'article', 'forecast-hour-card');
-  card.dataset.condition = point.condition;
+  card.dataset.condition = point.condition ?? 'unknown';
   card.append(
     timeElement(doc, point.time, time, isoInstant),
     icon(doc, point),
     element(doc, 'strong', 'forecast-temperature', `${temperature}°`),
-    element(doc, 'span', 'forecast-detail', `${wind} m/s${probabilitySuffix(point.precipitationProbability)}`),
+    element(doc, 'span', 'forecast-detail', `${withUnit(wind, 'm/s')}${probabilitySuffix(point.precipitationProbability)}`),
   );
   card.setAttribute('aria-label',
     `${time}, ${temperature} ${t('forecast.aria.degrees')}, ${t('forecast.aria.wind')} ${wind} ${t('forecast.aria.metersPerSecond')}`);
@@ -67,7 +71,7 @@ export function buildDayCard(doc: Document, point: DailyForecastPoint, context: 
   const amount = oneDecimal(point.precipitationMillimeters, language);
 
   const card = element(doc, 'article', 'forecast-day-card');
-  card.dataset.condition = point.condition;
+  card.dataset.condition = point.condition ?? 'unknown';
 
   const range = element(doc, 'div', 'forecast-temperature-range');
   const high = element(doc, 'strong', 'forecast-maximum', `${maximum}°`);
@@ -82,7 +86,7 @@ export function buildDayCard(doc: Document, point: DailyForecastPoint, context: 
     timeElement(doc, point.date, weekday, icelandicDateKey),
     icon(doc, point),
     range,
-    element(doc, 'span', 'forecast-precipitation', `💧 ${amount} mm${probabilitySuffix(point.precipitationProbability)}`),
+    element(doc, 'span', 'forecast-precipitation', `💧 ${withUnit(amount, 'mm')}${probabilitySuffix(point.precipitationProbability)}`),
   );
   card.setAttribute('aria-label',
     `${weekday}, ${t('forecast.aria.high')} ${maximum} ${t('forecast.aria.degrees')}, `

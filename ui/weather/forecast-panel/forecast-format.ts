@@ -31,7 +31,7 @@ export function weekdayKeyOf(date: Date): (typeof WEEKDAY_KEYS)[number] {
 }
 
 /** One decimal with the language's separator: "4,2" / "4.2". */
-export function oneDecimal(value: number, language: Language): string {
+export function oneDecimal(value: number | null, language: Language): string {
   return formatFixed(value, 1, separatorFor(language));
 }
 
