@@ -21,6 +21,12 @@ struct PreparedOrError {
   std::string error;  // set when call is empty
 };
 
+// Larger messages are refused before parsing: no command's arguments come
+// near it.
+inline constexpr std::size_t kMaxInvokeMessageBytes = 1024 * 1024;
+// Every argument is a string; deeper nesting than this is refused unread.
+inline constexpr int kMaxInvokeMessageDepth = 32;
+
 PreparedOrError prepare_call(std::string_view message);
 
 }  // namespace frelka

@@ -35,7 +35,9 @@ size_t on_header(char* data, size_t size, size_t count, void* user) {
   auto* exchange = static_cast<Exchange*>(user);
   const std::string_view line(data, size * count);
   if (line.starts_with("HTTP/")) {
-    *exchange = Exchange{exchange->max_body_bytes};
+    const std::size_t cap = exchange->max_body_bytes;
+    *exchange = Exchange{};
+    exchange->max_body_bytes = cap;
     const auto space = line.find(' ');
     if (space != std::string_view::npos) exchange->status = std::strtol(line.data() + space + 1, nullptr, 10);
   } else if (line == "\r\n" || line == "\n") {

@@ -35,6 +35,33 @@ TEST(CommandBridge, RejectsBadCallsBeforeRunning) {
   }
 }
 
+TEST(CommandBridge, RefusesDeepAndOversizedMessagesBeforeParsing) {
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  const std::string over_limit_query(kMaxInvokeMessageBytes, 'a');
+  const std::vector<std::string> messages = {
+      R"({"command":"fetch_imo_xml","args":{"query":"","nested":)" + deep + "}}",
+      R"({"command":"fetch_imo_xml","args":)" + deep + "}",
+      deep,
+      R"({"command":"fetch_imo_xml","args":{"query":")" + over_limit_query + R"("}})",
+  };
+  for (const auto& message : messages) {
+    SCOPED_TRACE(message.substr(0, 60));
+    const PreparedOrError prepared = prepare_call(message);
+    EXPECT_FALSE(prepared.call.has_value());
+    EXPECT_EQ(prepared.error, "invalid invoke message");
+  }
+  // Brackets inside strings are text, not nesting; and a message just under
+  // the size limit is read.
+  const std::string brackets(1000, '[');
+  const std::string message = R"({"command":"fetch_imo_xml","args":{"query":")" + brackets + R"(\"{"}})";
+  PreparedOrError prepared = prepare_call(message);
+  ASSERT_TRUE(prepared.call.has_value()) << prepared.error;
+  const std::string padding(kMaxInvokeMessageBytes - 60, ' ');
+  prepared = prepare_call(R"({"command":"fetch_imo_xml","args":{"query":"#"}})" + padding);
+  ASSERT_TRUE(prepared.call.has_value()) << prepared.error;
+  EXPECT_EQ(prepared.call->run(CommandEnvironment{}).error, "Invalid IMO query.");
+}
+
 TEST(CommandBridge, PassesNamedArgumentsToTheirCommand) {
   // Each call fails inside its command before any request, and the text
   // shows which command ran and that resource and query were not swapped.

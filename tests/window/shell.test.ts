@@ -156,6 +156,27 @@ describe('the program window', () => {
     expect((await invoke('fetch_imo_xml', { query: '' })).ok).toBe(true);
   });
 
+  it('refuses a deeply nested or oversized invoke message and keeps running', async () => {
+    await fixture.clearRequests();
+    const refused = await session.executeAsync<string[]>(`
+      const done = arguments[0];
+      // As deep as the page's own JSON.stringify can take, up to 100,000 levels.
+      let deep;
+      for (let levels = 100000; levels >= 1000; levels = Math.floor(levels / 2)) {
+        deep = 0;
+        for (let i = 0; i < levels; i += 1) deep = [deep];
+        try { JSON.stringify(deep); break; } catch { /* too deep for the page itself */ }
+      }
+      const settle = (p) => p.then(() => 'answered', (e) => String(e && e.message || e));
+      Promise.all([
+        settle(window.__FRELKA_INVOKE__('fetch_imo_xml', { query: '', nested: deep })),
+        settle(window.__FRELKA_INVOKE__('fetch_imo_xml', { query: 'a'.repeat(2 * 1024 * 1024) })),
+      ]).then(done);`);
+    expect(refused).toEqual(['invalid invoke message', 'invalid invoke message']);
+    expect(await fixture.requests()).toEqual([]);
+    expect((await invoke('fetch_imo_xml', { query: '' })).ok).toBe(true);
+  });
+
   it('answers its own relay routes from the configured services, off the main thread, and nothing else under /api', async () => {
     await fixture.clearRequests();
     // The avalanche region stalls for a while: the other routes and the page
