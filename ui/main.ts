@@ -19,5 +19,10 @@ function run(): void {
   });
 }
 
+declare const __FRELKA_MAP_CHECK__: boolean | undefined;
+if (typeof __FRELKA_MAP_CHECK__ !== 'undefined' && __FRELKA_MAP_CHECK__ && new URLSearchParams(location.search).has('map-check')) {
+  void import('./map/check/map-check');
+}
+
 if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', run, { once: true });
 else run();

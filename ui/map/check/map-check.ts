@@ -1,0 +1,99 @@
+// The map check, built only into builds that allow automation and loaded by
+// "index.html?map-check": one button over the running app opening a map the
+// way a feature does, for the browser and window tests and the benchmarks.
+// It reports on the body's data attributes:
+// map-state ("loading", "ready", "unavailable"), map-base, map-fallback,
+// map-load-ms and map-frame-ms (from the button press to the style's load
+// and to the first complete frame) and map-pixels (a count of the land, sea
+// and other pixels of that frame).
+//
+// Query: lang ("is"/"en"), key (the map-tile key instead of the build's; empty
+// for the offline base), zoom.
+import { settings } from '../../core/config/settings';
+import { isLanguage } from '../../core/i18n/types';
+import {
+  createDomPopup, createMap, fitToPositions, mapText, MapSurface, popupContent, unavailableReasonText,
+  type FitOptions, type FrelkaMap, type Position,
+} from '../index';
+import { OFFLINE_COLOURS } from '../offline/offline-style';
+import { countPixels } from './pixel-count';
+
+const query = new URLSearchParams(location.search);
+const language = isLanguage(query.get('lang')) ? (query.get('lang') as 'is' | 'en') : 'is';
+const key = query.has('key') ? query.get('key') ?? '' : settings.map_tiles_api_key;
+const body = document.body.dataset;
+const button = document.createElement('button');
+button.type = 'button';
+button.id = 'frelka-map-check-open';
+button.className = 'frelka-map-check-open';
+button.textContent = language === 'is' ? 'Opna kort' : 'Open map';
+document.body.append(button);
+
+let handle: FrelkaMap | null = null;
+const surface = new MapSurface({
+  id: 'frelka-check-map',
+  label: language === 'is' ? 'Prufukort' : 'Check map',
+  title: language === 'is' ? 'Ísland' : 'Iceland',
+  subtitle: language === 'is' ? 'Grunnkort' : 'Base map',
+  closeLabel: mapText(language, 'map.close'),
+  modal: true,
+});
+
+async function open(pressedAt: number): Promise<void> {
+  surface.open(button);
+  if (handle) return;
+  body.mapState = 'loading';
+  surface.setStatus(mapText(language, 'map.loading'));
+  try {
+    handle = await createMap({
+      container: surface.canvas,
+      language,
+      zoom: Number(query.get('zoom') ?? 5),
+      settings: { map_style_base_url: settings.map_style_base_url, map_tiles_api_key: key },
+      preserveDrawingBuffer: true,
+    });
+  } catch (error) {
+    body.mapState = 'unavailable';
+    body.mapError = error instanceof Error ? `${error.name}: ${error.message}` : String(error);
+    surface.showUnavailable(mapText(language, 'map.unavailable.title'), unavailableReasonText(language, error));
+    return;
+  }
+  const map = handle.map;
+  body.mapBase = handle.base;
+  body.mapFallback = String(handle.fallback);
+  if (handle.fallback) surface.setNote(mapText(language, 'map.offline.note'));
+  map.on('error', (event) => { body.mapLastError = String(event.error?.message ?? event.error); });
+  // The first idle frame can follow the load in the same frame: listen first.
+  map.once('idle', () => {
+    body.mapFrameMs = (performance.now() - pressedAt).toFixed(1);
+    try {
+      body.mapPixels = JSON.stringify(countPixels(map.getCanvas(), OFFLINE_COLOURS));
+    } catch (error) {
+      body.mapPixelError = String(error);
+    }
+    surface.setStatus(null);
+    body.mapState = 'ready';
+  });
+  await handle.loaded;
+  body.mapLoadMs = (performance.now() - pressedAt).toFixed(1);
+}
+
+button.addEventListener('click', (event) => { void open(event.timeStamp); });
+
+// For the tests: fit, popups and the view, the same calls a feature makes.
+Object.assign(window, {
+  frelkaMapCheck: {
+    fit(positions: Position[], options: FitOptions): { zoom: number; bounds: number[] } | null {
+      if (!handle || !fitToPositions(handle.map, positions, options)) return null;
+      return { zoom: handle.map.getZoom(), bounds: handle.map.getBounds().toArray().flat() };
+    },
+    popup(lines: Array<{ label?: string; value: string }>): string {
+      if (!handle) return '';
+      const popup = createDomPopup(handle.library, popupContent(lines), { maxWidth: '360px' })
+        .setLngLat(handle.map.getCenter())
+        .addTo(handle.map);
+      return popup.getElement().querySelector('.frelka-map-popup')?.outerHTML ?? '';
+    },
+    view: () => handle && { zoom: handle.map.getZoom(), center: handle.map.getCenter().toArray(), loaded: handle.map.loaded(), tiles: handle.map.areTilesLoaded(), moving: handle.map.isMoving() },
+  },
+});
