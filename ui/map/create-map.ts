@@ -3,9 +3,10 @@
 // or the style service fails), the Parts' centre and zoom, a navigation
 // control and compact attribution.
 import type { ControlPosition, Map as MapLibreMap, StyleSpecification } from 'maplibre-gl';
-import { settings as buildSettings } from '../core/config/settings';
-import type { Language } from '../core/i18n/types';
-import { PLACES } from '../core/locations/places';
+import { settings as buildSettings } from '../core/config';
+import type { Language } from '../core/i18n';
+import { PLACES } from '../core/locations';
+import { errorText } from '../core/helpers';
 import { loadMapLibrary, type MapLibrary } from './map-library';
 import { fetchKeyedStyle, keyedStyleUrl, type MapStyleSettings } from './map-style';
 import { mapText } from './map-text';
@@ -61,7 +62,7 @@ async function chooseStyle(options: CreateMapOptions): Promise<ChosenStyle> {
     return { style: await fetchKeyedStyle(url, options.signal), base: 'keyed', fallback: false };
   } catch (error) {
     options.signal?.throwIfAborted();
-    console.info('[Map] keyed style unavailable, using the offline base:', error instanceof Error ? error.message : error);
+    console.info('[Map] keyed style unavailable, using the offline base:', errorText(error));
     return offline(true);
   }
 }

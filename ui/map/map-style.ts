@@ -1,7 +1,8 @@
 // Which base style a map gets: the keyed hybrid style when the map-tile key is
 // set and its service answers with a usable style, else the offline base.
 import type { StyleSpecification } from 'maplibre-gl';
-import type { FrelkaSettings } from '../core/config/settings';
+import type { FrelkaSettings } from '../core/config';
+import { withTimeout } from '../core/helpers';
 
 export type MapStyleSettings = Pick<FrelkaSettings, 'map_style_base_url' | 'map_tiles_api_key'>;
 
@@ -29,12 +30,14 @@ export function readStyle(body: unknown): StyleSpecification {
 
 /** Fetches the keyed style; throws a short English error on any failure. */
 export async function fetchKeyedStyle(url: string, signal?: AbortSignal): Promise<StyleSpecification> {
-  const timeout = AbortSignal.timeout(STYLE_TIMEOUT_MS);
-  const response = await fetch(url, { signal: signal ? AbortSignal.any([signal, timeout]) : timeout, credentials: 'omit' });
-  if (!response.ok) throw new Error(`Map style request failed with HTTP ${response.status}.`);
+  const text = await withTimeout(async (limited) => {
+    const response = await fetch(url, { signal: limited, credentials: 'omit' });
+    if (!response.ok) throw new Error(`Map style request failed with HTTP ${response.status}.`);
+    return response.text();
+  }, 'Map style request timed out after 8 seconds.', signal, STYLE_TIMEOUT_MS);
   let body: unknown;
   try {
-    body = await response.json();
+    body = JSON.parse(text);
   } catch {
     throw new Error('Map style is not valid JSON.');
   }

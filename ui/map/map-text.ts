@@ -1,4 +1,4 @@
-import type { Language } from '../core/i18n/types';
+import type { Language } from '../core/i18n';
 import { mapMessages, type MapMessageKey } from './map.i18n';
 
 /** A shared map text in the given language. */

@@ -1,5 +1,5 @@
 // Why a map cannot be shown, and the localised line that says so.
-import type { Language } from '../core/i18n/types';
+import type { Language } from '../core/i18n';
 import { mapText } from './map-text';
 
 export type MapUnavailableReason = 'webgl' | 'library' | 'style' | 'render';

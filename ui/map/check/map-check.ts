@@ -9,8 +9,8 @@
 //
 // Query: lang ("is"/"en"), key (the map-tile key instead of the build's; empty
 // for the offline base), zoom.
-import { settings } from '../../core/config/settings';
-import { isLanguage } from '../../core/i18n/types';
+import { settings } from '../../core/config';
+import { isLanguage } from '../../core/i18n';
 import {
   createDomPopup, createMap, fitToPositions, mapText, MapSurface, popupContent, unavailableReasonText,
   type FitOptions, type FrelkaMap, type Position,

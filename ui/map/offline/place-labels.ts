@@ -2,7 +2,6 @@
 // offline style has no glyphs). The main towns show at every zoom, the next
 // ones from zoom 6.3, the rest from zoom 7.5.
 import type { Map as MapLibreMap, Marker } from 'maplibre-gl';
-import type { PlaceRow } from '../../core/locations/location';
 import type { MapLibrary } from '../map-library';
 
 const MAIN_TOWNS = new Set([
@@ -19,6 +18,13 @@ const TOWNS = new Set([
 
 export type PlaceRank = 1 | 2 | 3;
 
+export interface LabelledPlace {
+  readonly locationId: string;
+  readonly name: string;
+  readonly latitude: number;
+  readonly longitude: number;
+}
+
 export function placeRank(locationId: string): PlaceRank {
   return MAIN_TOWNS.has(locationId) ? 1 : TOWNS.has(locationId) ? 2 : 3;
 }
@@ -34,7 +40,7 @@ export class PlaceLabels {
     this.map.getContainer().dataset.placeRank = String(shownRank(this.map.getZoom()));
   };
 
-  constructor(private readonly map: MapLibreMap, library: MapLibrary, places: readonly PlaceRow[]) {
+  constructor(private readonly map: MapLibreMap, library: MapLibrary, places: readonly LabelledPlace[]) {
     for (const place of places) {
       const element = document.createElement('span');
       element.className = 'frelka-map-place';

@@ -23,6 +23,8 @@ export const STACKING = {
   'location-popover': 40,
   'route-map': 10000,
   'earthquake-map': 10020,
+  'map-surface': 10020,
+  'map-check': 10010,
 } as const;
 
 export type StackingLevel = keyof typeof STACKING;
