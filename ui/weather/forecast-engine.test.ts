@@ -99,6 +99,30 @@ describe('ForecastEngine', () => {
     const pending = forecastEngine.getForecast({ ...options, signal: caller.signal });
     caller.abort();
     await expect(pending).rejects.toMatchObject({ name: 'AbortError' });
-    expect(fetch.urls).toHaveLength(0);
+    // The days were asked for alongside the station, under the same signal.
+    expect(fetch.urls).toHaveLength(1);
+  });
+
+  it('asks for the station hours and the model days at once', async () => {
+    let release: (() => void) | null = null;
+    const { engine: forecastEngine, fetch } = engine(
+      (_, signal) => new Promise((resolve) => { release = () => resolve(eightDays); signal?.addEventListener('abort', () => undefined); }),
+      openMeteoOk,
+    );
+    const pending = forecastEngine.getForecast(options);
+    await Promise.resolve();
+    expect(fetch.urls).toHaveLength(1);
+    release!();
+    expect((await pending).dailyProviderId).toBe('open-meteo-forecast');
+  });
+
+  it('takes the IMO days when every model day is unreadable', async () => {
+    const json = openMeteoForecastJson({ startDate: '2026-10-11', hours: 168, days: 8 }) as { daily: Record<string, unknown[]> };
+    json.daily.temperature_2m_min = json.daily.temperature_2m_min!.map(() => null);
+    const { engine: forecastEngine } = engine(eightDays, { json });
+    const result = await forecastEngine.getForecast(options);
+    expect(result.dailyProviderId).toBe('imo-auto-forecast');
+    expect(result.forecast.daily.length).toBeGreaterThanOrEqual(5);
+    expect(result.fallbackReason).toBe('Open-Meteo forecast has no readable days.');
   });
 });

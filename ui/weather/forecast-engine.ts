@@ -21,6 +21,12 @@ function fromCurrentHour(points: readonly HourlyForecastPoint[], now: number): H
   return points.filter((point) => point.time.getTime() > now - HOUR_MS);
 }
 
+/** A model answer whose days were all unreadable (nulls) cannot stand for the week. */
+function withReadableDays(forecast: Forecast): Forecast {
+  if (forecast.daily.length === 0) throw new Error('Open-Meteo forecast has no readable days.');
+  return forecast;
+}
+
 /** IMO hours with the model's seven days; either side stands in for the other. */
 export class ForecastEngine {
   constructor(
@@ -30,12 +36,20 @@ export class ForecastEngine {
 
   async getForecast(options: ProviderOptions = {}): Promise<ForecastEngineResult> {
     const started = performance.now();
+    // Both asked at once: waiting for one before asking the other adds their times up.
+    const imoAnswer = this.imoProvider.getForecast(options).then((forecast) => {
+      const milliseconds = Math.max(0, Math.round(performance.now() - started));
+      return { forecast, milliseconds };
+    });
+    const daysAnswer = this.fallbackProvider.getForecast(options).then(withReadableDays);
+    daysAnswer.catch(() => undefined);
     let imo: Forecast;
+    let responseTime: number;
     try {
-      imo = await this.imoProvider.getForecast(options);
+      ({ forecast: imo, milliseconds: responseTime } = await imoAnswer);
     } catch (imoError) {
       this.throwIfAborted(options, imoError);
-      const fallback = await this.fallbackProvider.getForecast(options);
+      const fallback = await daysAnswer;
       return {
         forecast: {
           ...fallback,
@@ -50,11 +64,10 @@ export class ForecastEngine {
         fallbackReason: errorText(imoError),
       };
     }
-    const responseTime = Math.max(0, Math.round(performance.now() - started));
 
     let days: Forecast;
     try {
-      days = await this.fallbackProvider.getForecast(options);
+      days = await daysAnswer;
     } catch (daysError) {
       this.throwIfAborted(options, daysError);
       if (imo.daily.length < MIN_IMO_DAYS) throw daysError;

@@ -81,7 +81,7 @@ function toHourly(point: ImoForecastPoint): HourlyForecastPoint | null {
     temperatureCelsius: point.temperatureCelsius,
     precipitationMillimeters: point.precipitationIntensity,
     precipitationProbability: null,
-    cloudCover: point.cloudCover ?? 0.5,
+    cloudCover: point.cloudCover,
     windSpeedMetersPerSecond: point.windSpeedMetersPerSecond,
     windDirectionDegrees: point.windDirectionDegrees,
   };

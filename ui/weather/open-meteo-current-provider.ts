@@ -10,10 +10,13 @@ import {
   type OpenMeteoProviderConfig,
 } from './open-meteo-request';
 import type { CurrentWeatherProvider, ProviderOptions, WeatherSnapshot } from './types';
+import { unitConverters } from './open-meteo-units';
 import { conditionFromWeatherCode } from './wmo-weather-codes';
 
 const CURRENT_VARIABLES =
   'temperature_2m,relative_humidity_2m,dew_point_2m,precipitation,weather_code,cloud_cover,wind_speed_10m,wind_gusts_10m,wind_direction_10m,visibility';
+
+const CONVERTED = ['temperature_2m', 'dew_point_2m', 'precipitation', 'wind_speed_10m', 'wind_gusts_10m', 'visibility'] as const;
 
 /** Current conditions plus the raw values other providers borrow (null when not sent). */
 export interface OpenMeteoCurrentReading {
@@ -56,14 +59,15 @@ export class OpenMeteoCurrentProvider implements CurrentWeatherProvider {
       throw new Error('Open-Meteo response did not include current weather.');
     }
     const current = body.current;
+    const convert = unitConverters(body.current_units, CONVERTED);
     // Any value may be null; only a missing temperature makes the reading unusable.
-    const temperature = finiteOrNull(current.temperature_2m);
+    const temperature = convert.temperature_2m!(finiteOrNull(current.temperature_2m));
     if (temperature === null) throw new Error('Open-Meteo returned invalid temperature.');
     const humidity = finiteOrNull(current.relative_humidity_2m);
     const cloudCover = finiteOrNull(current.cloud_cover);
-    const precipitation = nonNegativeOrNull(current.precipitation);
-    const gust = nonNegativeOrNull(current.wind_gusts_10m);
-    const visibility = nonNegativeOrNull(current.visibility);
+    const precipitation = convert.precipitation!(nonNegativeOrNull(current.precipitation));
+    const gust = convert.wind_gusts_10m!(nonNegativeOrNull(current.wind_gusts_10m));
+    const visibility = convert.visibility!(nonNegativeOrNull(current.visibility));
 
     const snapshot: WeatherSnapshot = {
       providerId: this.id,
@@ -71,11 +75,11 @@ export class OpenMeteoCurrentProvider implements CurrentWeatherProvider {
       location: answeredLocation(body, location),
       condition: conditionFromWeatherCode(current.weather_code),
       temperatureCelsius: temperature,
-      dewPointCelsius: finiteOrNull(current.dew_point_2m),
+      dewPointCelsius: convert.dew_point_2m!(finiteOrNull(current.dew_point_2m)),
       humidity: humidity === null ? null : clamp01(humidity / 100),
       cloudCover: cloudCover === null ? null : clamp01(cloudCover / 100),
       precipitationIntensity: precipitation,
-      windSpeedMetersPerSecond: nonNegativeOrNull(current.wind_speed_10m),
+      windSpeedMetersPerSecond: convert.wind_speed_10m!(nonNegativeOrNull(current.wind_speed_10m)),
       windDirectionDegrees: finiteOrNull(current.wind_direction_10m),
       visibilityMeters: visibility,
       ...(gust === null ? {} : { windGustMetersPerSecond: gust }),

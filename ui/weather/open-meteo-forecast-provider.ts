@@ -47,8 +47,8 @@ export class OpenMeteoForecastProvider implements ForecastProvider {
       providerId: this.id,
       generatedAt: new Date(),
       location: answeredLocation(body, location),
-      hourly: readHourly(body.hourly, offset),
-      daily: readDaily(body.daily, offset),
+      hourly: readHourly(body.hourly, offset, body.hourly_units),
+      daily: readDaily(body.daily, offset, body.daily_units),
     };
   }
 }

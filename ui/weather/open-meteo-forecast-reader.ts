@@ -3,6 +3,7 @@ import { ICELAND_TIME_ZONE, instantOfWallTime, parseWallTime } from '../core/tim
 import { finiteOrNull, nonNegativeOrNull } from './numbers';
 import { arrayAt } from './open-meteo-request';
 import { readOpenMeteoTime } from './open-meteo-time';
+import { unitConverters } from './open-meteo-units';
 import type { DailyForecastPoint, HourlyForecastPoint } from './types';
 import { conditionFromWeatherCode } from './wmo-weather-codes';
 
@@ -13,24 +14,29 @@ function probability(value: unknown): number | null {
   return percent === null ? null : clamp01(percent / 100);
 }
 
-export function readHourly(hourly: Record<string, unknown>, utcOffsetSeconds: unknown): HourlyForecastPoint[] {
+const HOURLY_CONVERTED = ['temperature_2m', 'precipitation', 'wind_speed_10m'] as const;
+const DAILY_CONVERTED = ['temperature_2m_min', 'temperature_2m_max', 'precipitation_sum', 'wind_speed_10m_max'] as const;
+
+/** Values the answer did not send stay null: no dry hours, calm or clear sky from a null. */
+export function readHourly(hourly: Record<string, unknown>, utcOffsetSeconds: unknown, units?: unknown): HourlyForecastPoint[] {
+  const convert = unitConverters(units, HOURLY_CONVERTED);
   const times = Array.isArray(hourly.time) ? hourly.time : [];
   const points: HourlyForecastPoint[] = [];
   times.forEach((text, i) => {
     const time = readOpenMeteoTime(text, utcOffsetSeconds);
     // An hour without a temperature is left out rather than shown as 0 °C.
-    const temperature = finiteOrNull(arrayAt(hourly, 'temperature_2m', i));
+    const temperature = convert.temperature_2m!(finiteOrNull(arrayAt(hourly, 'temperature_2m', i)));
     if (!time || temperature === null) return;
     const cloud = finiteOrNull(arrayAt(hourly, 'cloud_cover', i));
     points.push({
       time,
       condition: conditionFromWeatherCode(arrayAt(hourly, 'weather_code', i)),
       temperatureCelsius: temperature,
-      precipitationMillimeters: nonNegativeOrNull(arrayAt(hourly, 'precipitation', i)) ?? 0,
+      precipitationMillimeters: convert.precipitation!(nonNegativeOrNull(arrayAt(hourly, 'precipitation', i))),
       precipitationProbability: probability(arrayAt(hourly, 'precipitation_probability', i)),
-      cloudCover: cloud === null ? 0 : clamp01(cloud / 100),
-      windSpeedMetersPerSecond: nonNegativeOrNull(arrayAt(hourly, 'wind_speed_10m', i)) ?? 0,
-      windDirectionDegrees: finiteOrNull(arrayAt(hourly, 'wind_direction_10m', i)) ?? 0,
+      cloudCover: cloud === null ? null : clamp01(cloud / 100),
+      windSpeedMetersPerSecond: convert.wind_speed_10m!(nonNegativeOrNull(arrayAt(hourly, 'wind_speed_10m', i))),
+      windDirectionDegrees: finiteOrNull(arrayAt(hourly, 'wind_direction_10m', i)),
     });
   });
   return points;
@@ -47,22 +53,23 @@ function noonOf(dateText: unknown, utcOffsetSeconds: unknown): Date | null {
   return new Date(Date.UTC(noon.year, noon.month - 1, noon.day, 12) - offset * 1000);
 }
 
-export function readDaily(daily: Record<string, unknown>, utcOffsetSeconds: unknown): DailyForecastPoint[] {
+export function readDaily(daily: Record<string, unknown>, utcOffsetSeconds: unknown, units?: unknown): DailyForecastPoint[] {
+  const convert = unitConverters(units, DAILY_CONVERTED);
   const dates = Array.isArray(daily.time) ? daily.time : [];
   const days: DailyForecastPoint[] = [];
   dates.forEach((text, i) => {
     const date = noonOf(text, utcOffsetSeconds);
-    const minimum = finiteOrNull(arrayAt(daily, 'temperature_2m_min', i));
-    const maximum = finiteOrNull(arrayAt(daily, 'temperature_2m_max', i));
+    const minimum = convert.temperature_2m_min!(finiteOrNull(arrayAt(daily, 'temperature_2m_min', i)));
+    const maximum = convert.temperature_2m_max!(finiteOrNull(arrayAt(daily, 'temperature_2m_max', i)));
     if (!date || minimum === null || maximum === null) return;
     days.push({
       date,
       condition: conditionFromWeatherCode(arrayAt(daily, 'weather_code', i)),
       minimumTemperatureCelsius: minimum,
       maximumTemperatureCelsius: maximum,
-      precipitationMillimeters: nonNegativeOrNull(arrayAt(daily, 'precipitation_sum', i)) ?? 0,
+      precipitationMillimeters: convert.precipitation_sum!(nonNegativeOrNull(arrayAt(daily, 'precipitation_sum', i))),
       precipitationProbability: probability(arrayAt(daily, 'precipitation_probability_max', i)),
-      maximumWindSpeedMetersPerSecond: nonNegativeOrNull(arrayAt(daily, 'wind_speed_10m_max', i)) ?? 0,
+      maximumWindSpeedMetersPerSecond: convert.wind_speed_10m_max!(nonNegativeOrNull(arrayAt(daily, 'wind_speed_10m_max', i))),
       sunrise: readOpenMeteoTime(arrayAt(daily, 'sunrise', i), utcOffsetSeconds),
       sunset: readOpenMeteoTime(arrayAt(daily, 'sunset', i), utcOffsetSeconds),
     });

@@ -44,6 +44,14 @@ describe('OpenMeteoCurrentProvider', () => {
     });
   });
 
+  it('converts a km/h answer to metres per second instead of showing its number as m/s', async () => {
+    const json = { ...withCurrent({ wind_speed_10m: 36, wind_gusts_10m: 54 }), current_units: { wind_speed_10m: 'km/h', wind_gusts_10m: 'km/h' } };
+    const provider = new OpenMeteoCurrentProvider({ fetch: fakeFetch({ '/v1/forecast': { json } }), baseUrl });
+    const snapshot = await provider.getCurrentWeather({ latitude: 64.14, longitude: -21.94 });
+    expect(snapshot.windSpeedMetersPerSecond).toBeCloseTo(10, 6);
+    expect(snapshot.windGustMetersPerSecond).toBeCloseTo(15, 6);
+  });
+
   it('reads the time at the answer offset and names other locations by id', async () => {
     const json = { ...withCurrent({ time: '2026-10-11T10:45', wind_gusts_10m: -1, weather_code: null }), utc_offset_seconds: 3600 };
     const provider = new OpenMeteoCurrentProvider({ fetch: fakeFetch({ '/v1/forecast': { json } }), baseUrl });
