@@ -106,7 +106,7 @@ describe('ForecastEngine', () => {
   it('asks for the station hours and the model days at once', async () => {
     let release: (() => void) | null = null;
     const { engine: forecastEngine, fetch } = engine(
-      (_, signal) => new Promise((resolve) => { release = () => resolve(eightDays); signal?.addEventListener('abort', () => undefined); }),
+      (_, signal) => new Promise((resolve) => { release = () => resolve({ status: 200, contentType: 'text/xml', body: eightDays.body }); signal?.addEventListener('abort', () => undefined); }),
       openMeteoOk,
     );
     const pending = forecastEngine.getForecast(options);

@@ -152,7 +152,7 @@ describe('ImoAutoForecastProvider', () => {
       temperatureCelsius: 4,
       precipitationMillimeters: null,
       precipitationProbability: null,
-      cloudCover: 0.5,
+      cloudCover: null,
       windSpeedMetersPerSecond: 6,
       windDirectionDegrees: 180,
     });
