@@ -95,3 +95,23 @@ describe('earthquakeLevel', () => {
     expect(earthquakeLevel(magnitude)).toBe(level);
   });
 });
+
+describe('the fixture service’s day', () => {
+  it('reads the same events from the feed’s collection, a bare list and an events object', async () => {
+    const { quakeBody } = await import('../../../fixtures/services/imo-quakes');
+    const now = NOW.getTime();
+    const start = now - 86_400_000;
+    const [fromCollection, fromList, fromEvents] = (['collection', 'list', 'events'] as const).map((container) =>
+      parseEarthquakes(JSON.parse(quakeBody(start, now, now, container)), NOW, 1),
+    );
+    expect(fromCollection!.events.length).toBeGreaterThan(20);
+    expect(fromList).toEqual(fromCollection);
+    expect(fromEvents).toEqual(fromCollection);
+    expect(fromCollection!.largestMagnitude).toBe(3.4);
+    // The day has negative magnitudes; they are left out, the rest counted from M 1.0.
+    const raw = JSON.parse(quakeBody(start, now, now)) as { features: Array<{ properties: { magnitude: number } }> };
+    expect(raw.features.some((f) => f.properties.magnitude < 0)).toBe(true);
+    expect(fromCollection!.events.every((e) => e.magnitude >= 0)).toBe(true);
+    expect(fromCollection!.count).toBe(fromCollection!.events.filter((e) => e.magnitude >= 1).length);
+  });
+});
