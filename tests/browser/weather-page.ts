@@ -14,6 +14,8 @@ export interface OpenOptions {
   /** Pins the page's clock (timers keep running). */
   fixedTime?: Date;
   viewport?: { width: number; height: number };
+  /** Fake timers that run on their own until the test jumps ahead (page.clock.fastForward). */
+  installClock?: boolean;
 }
 
 export async function openApp(browser: Browser, url: string, options: OpenOptions = {}): Promise<Page> {
@@ -23,6 +25,7 @@ export async function openApp(browser: Browser, url: string, options: OpenOption
     ignoreHTTPSErrors: true,
     timezoneId: 'Atlantic/Reykjavik',
   });
+  if (options.installClock) await page.clock.install();
   if (options.fixedTime) await page.clock.setFixedTime(options.fixedTime);
   await page.goto(`${url}/${options.query ?? ''}`);
   return page;
