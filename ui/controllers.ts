@@ -8,6 +8,8 @@ import { SceneOrchestrator } from './scene/orchestrator/scene-orchestrator';
 import { LightingPhaseLayer } from './scene/layers/lighting-phase-layer';
 import { AppShellController } from './weather/app-shell';
 import { ForecastController } from './weather/forecast-panel';
+import { EarthquakeController } from './hazards/earthquakes';
+import { VolcanoController } from './hazards/volcanoes';
 
 export const registration: ControllerRegistration = {
   factories: {
@@ -18,5 +20,7 @@ export const registration: ControllerRegistration = {
     lightingLayer: () => new LightingPhaseLayer(),
     appShell: (context) => new AppShellController(context.scene, { variant: context.variant, developerTools: context.config.developerTools, query: context.query }),
     forecastPanel: (context) => new ForecastController(context.scene),
+    earthquakes: (context) => new EarthquakeController(context.scene),
+    volcanoes: (context) => new VolcanoController(context.scene),
   },
 };

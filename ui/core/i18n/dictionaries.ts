@@ -7,6 +7,8 @@ import { sceneMessages } from '../../scene/scene.i18n';
 import { appShellMessages } from '../../weather/app-shell.i18n';
 import { forecastPanelMessages } from '../../weather/forecast-panel.i18n';
 import { weatherWarningsMessages } from '../../hazards/warnings/weather-warnings.i18n';
+import { earthquakeMessages } from '../../hazards/earthquakes/earthquakes.i18n';
+import { volcanoMessages } from '../../hazards/volcanoes/volcanoes.i18n';
 
 export const messageFragments: readonly MessageFragment[] = [
   sharedMessages,
@@ -15,6 +17,8 @@ export const messageFragments: readonly MessageFragment[] = [
   appShellMessages,
   forecastPanelMessages,
   weatherWarningsMessages,
+  earthquakeMessages,
+  volcanoMessages,
 ];
 
 export function mergeFragments(fragments: readonly MessageFragment[]): Record<Language, Dictionary> {

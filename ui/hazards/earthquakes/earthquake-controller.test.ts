@@ -30,7 +30,7 @@ function scripted() {
 }
 
 const snapshotOf = (magnitude: number) => parseEarthquakes(collection([feature({ magnitude, region: 'Askja' })]), NOW, 0);
-const data = () => ({ ...scene.dataset });
+const data = () => Object.fromEntries([...scene.attributes].map((a) => [a.name.replace(/^data-/, '').replace(/-(\w)/g, (_, c: string) => c.toUpperCase()), a.value]));
 
 function controllerWith(provider: ReturnType<typeof scripted>, loadMap?: () => Promise<{ createEarthquakeMapPreview: () => EarthquakeMapView }>) {
   const panel = new EarthquakePanel(document, { localization });

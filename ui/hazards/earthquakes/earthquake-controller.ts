@@ -16,17 +16,18 @@ export interface EarthquakeSource {
 export interface EarthquakeControllerOptions {
   provider?: EarthquakeSource;
   panel?: EarthquakePanel;
-  loadMap?: EarthquakeMapLoader;
+  /** Without a map module the map button stays hidden. */
+  loadMap?: EarthquakeMapLoader | null;
   refreshIntervalMs?: number;
   now?: () => Date;
 }
 
-const defaultLoadMap: EarthquakeMapLoader = () => import('./earthquake-map-preview');
+const defaultLoadMap: EarthquakeMapLoader | null = null;
 
 export class EarthquakeController implements Controller {
   readonly panel: EarthquakePanel;
   private readonly provider: EarthquakeSource;
-  private readonly loadMap: EarthquakeMapLoader;
+  private readonly loadMap: EarthquakeMapLoader | null;
   private readonly now: () => Date;
   private readonly card: CardLifecycle;
   private mode: DataMode | null = null;
@@ -40,7 +41,8 @@ export class EarthquakeController implements Controller {
   ) {
     this.provider = options.provider ?? new EarthquakeProvider();
     this.panel = options.panel ?? new EarthquakePanel(initialScene?.ownerDocument ?? document, { countThreshold: defaultCountThreshold });
-    this.loadMap = options.loadMap ?? defaultLoadMap;
+    this.loadMap = options.loadMap === undefined ? defaultLoadMap : options.loadMap;
+    this.panel.mapButton.hidden = this.loadMap === null;
     this.now = options.now ?? (() => new Date());
     this.card = new CardLifecycle({
       refreshIntervalMs: options.refreshIntervalMs ?? EARTHQUAKE_REFRESH_MS,
@@ -121,7 +123,7 @@ export class EarthquakeController implements Controller {
   }
 
   private async openMap(): Promise<void> {
-    if (!this.snapshot || this.mapLoading) return;
+    if (!this.snapshot || this.mapLoading || !this.loadMap) return;
     if (this.map) {
       this.map.show(this.snapshot, this.panel.mapButton);
       return;

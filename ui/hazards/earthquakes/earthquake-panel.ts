@@ -3,7 +3,7 @@
 // the map button. Built once; each state rewrites its texts.
 import { localization as sharedLocalization } from '../../core/i18n/localization';
 import type { LocalizationStore } from '../../core/i18n/localization-store';
-import { formatClockTime } from '../../weather/forecast-panel/forecast-format';
+import { formatClockTime } from '../../core/time';
 import { HazardCardKit } from '../shared/hazard-card';
 import { magnitudeText, thresholdText } from './earthquake-format';
 import { EARTHQUAKE_PROVIDER_ID, EARTHQUAKE_TIMEOUT_MESSAGE, type EarthquakeEvent, type EarthquakeSnapshot } from './earthquake-types';

@@ -2,7 +2,7 @@
 // FeatureCollection; a bare list of features and an object with `events` are
 // read the same way. An answer that holds no event list at all, or only
 // entries that cannot be read, is not a quiet day: it fails.
-import { isRecord } from '../shared/records';
+import { isRecord } from '../../core/helpers';
 import {
   EARTHQUAKE_MINIMUM_MAGNITUDE,
   EARTHQUAKE_PROVIDER_ID,

@@ -2,7 +2,7 @@
 // three provider lines, keyed texts that follow the language, and the link
 // to the IMO's website.
 import type { LocalizationStore } from '../../core/i18n/localization-store';
-import { formatClockTime } from '../../weather/forecast-panel/forecast-format';
+import { formatClockTime } from '../../core/time';
 
 /** The IMO's public website; the cards link to its hazard pages. */
 export const IMO_WEBSITE_BASE_URL = 'https://www.vedur.is';

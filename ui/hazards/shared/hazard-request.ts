@@ -4,7 +4,7 @@
 // native command has a limit of its own; when that one ends the request
 // first, it is still reported with the provider's one time-out text.
 import { ImoHazardTransport, type ImoHazardResource } from '../../core/transport';
-import { withTimeout } from '../../weather/request-timeout';
+import { withTimeout } from '../../core/helpers';
 
 export interface HazardJsonSource {
   getJson(resource: ImoHazardResource, query?: URLSearchParams, signal?: AbortSignal): Promise<unknown>;

@@ -38,6 +38,7 @@ describe('VolcanoController', () => {
     controller.start();
     await vi.advanceTimersByTimeAsync(3_000);
     scene.dataset.developerMode = 'simulation';
+    await vi.advanceTimersByTimeAsync(0);
     scene.dataset.developerMode = 'live';
     await vi.advanceTimersByTimeAsync(3_499);
     expect(provider.pending).toHaveLength(0);
@@ -53,7 +54,7 @@ describe('VolcanoController', () => {
     expect(provider.pending).toHaveLength(2);
     provider.pending[1]!.reject(new Error('Eldvirkniþjónusta svaraði ekki innan 20 sekúndna.'));
     await vi.advanceTimersByTimeAsync(0);
-    expect({ ...scene.dataset }).toMatchObject({ volcanoStatus: 'error', volcanoProvider: 'imo-epos-volcano', volcanoLevel: 'unknown', volcanoName: '' });
+    expect(['status', 'provider', 'level', 'name'].map((name) => scene.getAttribute(`data-volcano-${name}`))).toEqual(['error', 'imo-epos-volcano', 'unknown', '']);
     expect(controller.panel.element.querySelector('.volcano-provider-detail')?.textContent).toBe('Eldvirkniþjónusta svaraði ekki innan 20 sekúndna.');
     await vi.advanceTimersByTimeAsync(1_800_000);
     expect(provider.pending).toHaveLength(3);

@@ -1,7 +1,7 @@
 // Reads the IMO volcano status answer. No recorded answer of the service is
 // known, so the reader is tolerant of its container and field names, and an
 // unreadable level is kept as unknown rather than taken for green.
-import { isRecord } from '../shared/records';
+import { isRecord } from '../../core/helpers';
 import {
   DEFAULT_LEVEL_LABELS,
   LEVEL_ORDER,

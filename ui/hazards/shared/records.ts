@@ -1,4 +1,0 @@
-// Placeholder until the core record check lands.
-export function isRecord(value: unknown): value is Record<string, unknown> {
-  return typeof value === 'object' && value !== null && !Array.isArray(value);
-}
