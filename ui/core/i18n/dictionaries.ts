@@ -9,6 +9,7 @@ import { forecastPanelMessages } from '../../weather/forecast-panel.i18n';
 import { weatherWarningsMessages } from '../../hazards/warnings/weather-warnings.i18n';
 import { earthquakeMessages } from '../../hazards/earthquakes/earthquakes.i18n';
 import { volcanoMessages } from '../../hazards/volcanoes/volcanoes.i18n';
+import { roadWeatherMessages } from '../../roads/road-weather/road-weather.i18n';
 
 export const messageFragments: readonly MessageFragment[] = [
   sharedMessages,
@@ -19,6 +20,7 @@ export const messageFragments: readonly MessageFragment[] = [
   weatherWarningsMessages,
   earthquakeMessages,
   volcanoMessages,
+  roadWeatherMessages,
 ];
 
 export function mergeFragments(fragments: readonly MessageFragment[]): Record<Language, Dictionary> {
