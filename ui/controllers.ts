@@ -10,6 +10,7 @@ import { AppShellController } from './weather/app-shell';
 import { ForecastController } from './weather/forecast-panel';
 import { EarthquakeController } from './hazards/earthquakes';
 import { VolcanoController } from './hazards/volcanoes';
+import { RoadWeatherController } from './roads/road-weather';
 
 export const registration: ControllerRegistration = {
   factories: {
@@ -22,5 +23,6 @@ export const registration: ControllerRegistration = {
     forecastPanel: (context) => new ForecastController(context.scene),
     earthquakes: (context) => new EarthquakeController(context.scene),
     volcanoes: (context) => new VolcanoController(context.scene),
+    roadWeather: () => new RoadWeatherController(),
   },
 };

@@ -1,6 +1,7 @@
 // Reading an ArcGIS REST query answer (`f=json`). The services report most
 // errors with HTTP 200 and an `error` object, so a good status is not enough.
 
+import { isRecord } from '../../core/helpers';
 import type { TransportResponse } from '../../core/transport';
 
 export interface ArcgisFeature {
@@ -21,9 +22,6 @@ export interface ArcgisErrorTexts {
   /** The service's own message (or null when it gave none) and its code. */
   serviceError: (message: string | null, code: number | null) => Error;
 }
-
-const isRecord = (value: unknown): value is Record<string, unknown> =>
-  typeof value === 'object' && value !== null && !Array.isArray(value);
 
 /** The `error` member of an answer as message and code, or null when the answer has none. */
 export function arcgisServiceError(body: unknown): { message: string | null; code: number | null } | null {

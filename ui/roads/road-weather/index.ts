@@ -16,3 +16,5 @@ export { readRoadStatusSegment, type RoadStatusSegment } from './road-status-seg
 export { RoadStatusProvider, ROAD_STATUS_OUT_FIELDS, roadStatusQuery, type RoadIdentity } from './road-status-provider';
 export { matchStationToSegment, type RoadMatch, type RoadMatchReason } from './road-match';
 export { assessMeasurements, assessTravelSafety, type TravelSafetyAssessment, type TravelSafetyLevel, type TravelSafetyReason } from './travel-safety';
+export { RoadWeatherPanel, type EmptyReason, type PanelStatus } from './road-weather-panel';
+export { RoadWeatherController, QUALITY_REDRAW_INTERVAL_MS, STATION_SELECTION_EVENT, VEGAGERDIN_UNIT_SOURCE_EVENT, requestedOrigin } from './road-weather-controller';

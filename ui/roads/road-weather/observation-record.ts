@@ -2,7 +2,8 @@
 // of a record goes through: the fingerprint of the raw values, then every
 // implausible value removed and named in `qualityIssues`.
 
-import { firstPresent, hasKey, isPlainObject, readCount, readMeasurement, readText } from './feed-values';
+import { isRecord } from '../../core/helpers';
+import { firstPresent, hasKey, readCount, readMeasurement, readText } from './feed-values';
 import { readObservationTime } from './observation-time';
 import {
   FIELD_RANGES, MEASUREMENT_FIELDS, UNKNOWN_STATION_ID, UNKNOWN_STATION_NAME,
@@ -12,19 +13,19 @@ import {
 /** The member of an object field (wind, windDirection), else the plain keys; an object in a plain position is no value. */
 function nested(record: Record<string, unknown>, objectKey: string, member: string, plainKeys: readonly string[]): unknown {
   const holder = record[objectKey];
-  if (isPlainObject(holder) && hasKey(holder, member)) return holder[member];
+  if (isRecord(holder) && hasKey(holder, member)) return holder[member];
   const value = firstPresent(record, [objectKey, ...plainKeys]);
-  return isPlainObject(value) ? null : value;
+  return isRecord(value) ? null : value;
 }
 
 function measurement(value: unknown): number | null {
-  return isPlainObject(value) ? null : readMeasurement(value);
+  return isRecord(value) ? null : readMeasurement(value);
 }
 
 export function normaliseFeedRecord(record: Record<string, unknown>): RoadWeatherObservation {
   const time = readObservationTime(firstPresent(record, ['lastUpdate', 'date', 'Dags', 'DAGS']));
   const direction = record.windDirection;
-  const directionText = isPlainObject(direction) && hasKey(direction, 'description')
+  const directionText = isRecord(direction) && hasKey(direction, 'description')
     ? direction.description
     : firstPresent(record, ['VindattAsc', 'VINDATT_ASC']);
   return sanitiseObservation({

@@ -48,13 +48,19 @@ export const REASON_KEYS: Readonly<Record<TravelSafetyReason, string>> = {
   'newer-unavailable-data': 'vegagerdin.reason.newerUnavailableData',
 };
 
-/** Day, month, year, hour and minute in UTC, two-digit fields, 24-hour clock. */
+/**
+ * Day, month, year, hour and minute in UTC, two-digit fields, 24-hour clock, as
+ * "is-IS" ("20.11.2026, 11:50") and "en-GB" ("20/11/2026, 11:50") write them.
+ * Written out here because engines without those locales' data fall back to
+ * another order.
+ */
 export function formatUtcTime(instant: Date | string, language: string): string {
   const date = typeof instant === 'string' ? new Date(instant) : instant;
   if (!Number.isFinite(date.getTime())) return '—';
-  return new Intl.DateTimeFormat(language === 'is' ? 'is-IS' : 'en-GB', {
-    timeZone: 'UTC', day: '2-digit', month: '2-digit', year: 'numeric', hour: '2-digit', minute: '2-digit', hourCycle: 'h23',
-  }).format(date);
+  const two = (value: number): string => String(value).padStart(2, '0');
+  const separator = language === 'is' ? '.' : '/';
+  const day = [two(date.getUTCDate()), two(date.getUTCMonth() + 1), String(date.getUTCFullYear())].join(separator);
+  return `${day}, ${two(date.getUTCHours())}:${two(date.getUTCMinutes())}`;
 }
 
 export function formatTileValue(tile: MetricTile, value: number | null, units: UnitPreferences, language: string): string {

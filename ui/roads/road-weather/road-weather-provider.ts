@@ -3,7 +3,7 @@
 
 import { VegagerdinTransport, type TransportResponse, type VegagerdinResource } from '../../core/transport';
 import { readArcgisAnswer, type ArcgisErrorTexts } from '../arcgis';
-import { isPlainObject } from './feed-values';
+import { isRecord } from '../../core/helpers';
 import { normaliseFeedRecord } from './observation-record';
 import { assertQualityPolicy } from './observation-quality';
 import { VegagerdinProviderError } from './provider-error';
@@ -84,15 +84,15 @@ export function readFeed(response: TransportResponse): RoadWeatherObservation[] 
   } catch {
     throw new VegagerdinProviderError('Vegagerdin returned invalid JSON.');
   }
-  const record = isPlainObject(body) ? body : {};
+  const record = isRecord(body) ? body : {};
   if (Array.isArray(record.errors) && record.errors.length > 0) {
     const first: unknown = record.errors[0];
-    const message = isPlainObject(first) && typeof first.message === 'string' && first.message.trim() !== '' ? first.message : null;
+    const message = isRecord(first) && typeof first.message === 'string' && first.message.trim() !== '' ? first.message : null;
     throw new VegagerdinProviderError(message ?? 'Umferdin GraphQL request failed.');
   }
-  const data = isPlainObject(record.data) ? record.data : null;
-  const stations = data && isPlainObject(data.WeatherStations) ? data.WeatherStations : null;
+  const data = isRecord(record.data) ? record.data : null;
+  const stations = data && isRecord(data.WeatherStations) ? data.WeatherStations : null;
   const results = stations?.results;
   if (!Array.isArray(results)) throw new VegagerdinProviderError('Umferdin weather feed returned an unexpected payload.');
-  return results.filter(isPlainObject).map(normaliseFeedRecord);
+  return results.filter(isRecord).map(normaliseFeedRecord);
 }

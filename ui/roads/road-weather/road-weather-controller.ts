@@ -1,0 +1,162 @@
+// Runs the road-weather card: resolves the station for the scene's location
+// (or the user's choice), fetches its live record and the official status of
+// its road section, and publishes the outcome on the scene element.
+
+import type { Controller } from '../../core/boot';
+import { CardLifecycle, dataModeOf, DEVELOPER_MODE_ATTRIBUTE, mountCard } from '../../core/card';
+import { errorText, isAbortError } from '../../core/helpers';
+import { SECOND_MS } from '../../core/time';
+import { VEGAGERDIN_DISTANCE_SOURCE_EVENT } from '../../core/units';
+import { matchStationToSegment } from './road-match';
+import type { RoadStatusSegment } from './road-status-segment';
+import { RoadStatusProvider } from './road-status-provider';
+import { RoadWeatherPanel } from './road-weather-panel';
+import { RoadWeatherProvider } from './road-weather-provider';
+import { RoadWeatherRuntime, type KeyValueStore, type RoadWeatherRefresh } from './road-weather-runtime';
+import type { Origin } from './types';
+
+export const STATION_SELECTION_EVENT = 'frelka:vegagerdin-station-selection';
+export const VEGAGERDIN_UNIT_SOURCE_EVENT = 'frelka:vegagerdin-unit-source';
+export const QUALITY_REDRAW_INTERVAL_MS = 30 * SECOND_MS;
+
+const SCENE_ATTRIBUTES = [DEVELOPER_MODE_ATTRIBUTE, 'data-requested-latitude', 'data-requested-longitude'];
+const PUBLISHED = ['data-vegagerdin-status', 'data-vegagerdin-station-id', 'data-vegagerdin-station-name', 'data-vegagerdin-road-status'];
+
+export interface RoadWeatherControllerOptions {
+  runtime?: RoadWeatherRuntime;
+  roadStatus?: RoadStatusProvider;
+  panel?: RoadWeatherPanel;
+  clock?: () => Date;
+}
+
+function browserStore(): KeyValueStore | null {
+  try {
+    return globalThis.localStorage ?? null;
+  } catch {
+    return null;
+  }
+}
+
+/** The scene's requested position, when both coordinates are numbers. */
+export function requestedOrigin(scene: HTMLElement): Origin | null {
+  const read = (name: string): number => {
+    const text = scene.getAttribute(name);
+    return text === null || text.trim() === '' ? Number.NaN : Number(text);
+  };
+  const latitude = read('data-requested-latitude');
+  const longitude = read('data-requested-longitude');
+  return Number.isFinite(latitude) && Number.isFinite(longitude) ? { latitude, longitude } : null;
+}
+
+interface Loaded {
+  refresh: RoadWeatherRefresh;
+  segment: RoadStatusSegment | null;
+}
+
+export class RoadWeatherController implements Controller {
+  private readonly runtime: RoadWeatherRuntime;
+  private readonly roadStatus: RoadStatusProvider;
+  private readonly panel: RoadWeatherPanel;
+  private readonly card = new CardLifecycle({
+    refreshIntervalMs: QUALITY_REDRAW_INTERVAL_MS,
+    onRefresh: () => this.panel.refreshQuality(),
+    onSceneChange: () => void this.refresh(),
+    sceneAttributes: SCENE_ATTRIBUTES,
+    onTextsChange: () => this.panel.redraw(),
+  });
+
+  constructor(options: RoadWeatherControllerOptions = {}) {
+    const clock = options.clock ?? (() => new Date());
+    const provider = new RoadWeatherProvider({ clock });
+    this.runtime = options.runtime ?? new RoadWeatherRuntime(browserStore(), provider);
+    this.roadStatus = options.roadStatus ?? new RoadStatusProvider();
+    this.panel = options.panel ?? new RoadWeatherPanel((id) => this.choose(id), { clock, policy: this.runtime.provider.policy });
+  }
+
+  get element(): HTMLElement {
+    return this.panel.element;
+  }
+
+  start(scene?: HTMLElement): void {
+    const target = scene ?? document.getElementById('scene');
+    if (!target || !this.card.start(target)) return;
+    mountCard(target, this.panel.element);
+    const redraw = (): void => this.panel.refreshQuality();
+    this.card.listen(document, 'visibilitychange', () => {
+      if (document.visibilityState === 'visible') redraw();
+    });
+    this.card.listen(window, 'pageshow', redraw);
+    this.card.listen(window, 'focus', redraw);
+    this.card.listen(window, STATION_SELECTION_EVENT, () => void this.refresh());
+    void this.refresh();
+  }
+
+  stop(): void {
+    this.card.stop();
+    this.panel.element.remove();
+  }
+
+  private choose(stationId: string | null): void {
+    if (stationId === null) this.runtime.setAutomaticSelection();
+    else this.runtime.setManualStation(stationId);
+    window.dispatchEvent(new CustomEvent(STATION_SELECTION_EVENT));
+  }
+
+  private async refresh(): Promise<void> {
+    const scene = this.card.scene;
+    if (!scene) return;
+    if (dataModeOf(scene) !== 'live') {
+      this.card.cancel();
+      this.panel.hide();
+      for (const name of PUBLISHED) scene.removeAttribute(name);
+      return;
+    }
+    this.panel.setLoading();
+    scene.setAttribute('data-vegagerdin-status', 'loading');
+    const origin = requestedOrigin(scene);
+    const answer = await this.card.request((signal) => this.load(origin, signal));
+    if (!answer) return;
+    if (!answer.ok) {
+      this.panel.setError(errorText(answer.error));
+      scene.setAttribute('data-vegagerdin-status', 'error');
+      return;
+    }
+    const { refresh, segment } = answer.value;
+    const { selection, stations, resolution, observation } = refresh;
+    this.panel.setStationOptions(stations, selection.mode, selection.manualStationId);
+    const station = resolution.station;
+    if (!station) {
+      this.panel.setEmpty(resolution.source === 'manual-missing' ? 'manual-missing' : 'no-station');
+      this.publish(scene, 'empty', null, null, 'unknown');
+      return;
+    }
+    this.panel.render(station, observation, resolution.source, resolution.distanceKm, segment);
+    window.dispatchEvent(new CustomEvent(VEGAGERDIN_UNIT_SOURCE_EVENT, { detail: observation }));
+    window.dispatchEvent(new CustomEvent(VEGAGERDIN_DISTANCE_SOURCE_EVENT, { detail: { source: resolution.source, distanceKm: resolution.distanceKm } }));
+    // The scene says what the card says: "partial" for a station without usable measurements.
+    this.publish(scene, this.panel.status, station.id, station.name, segment?.level ?? 'unknown');
+  }
+
+  private async load(origin: Origin | null, signal: AbortSignal): Promise<Loaded> {
+    const refresh = await this.runtime.refresh(origin, signal);
+    const station = refresh.resolution.station;
+    if (!station) return { refresh, segment: null };
+    try {
+      const segments = await this.roadStatus.getForStation(station, signal);
+      return { refresh, segment: matchStationToSegment(station, segments).segment };
+    } catch (error) {
+      // The road status is a supplement: without it the card says the status is unknown.
+      if (isAbortError(error)) throw error;
+      return { refresh, segment: null };
+    }
+  }
+
+  private publish(scene: HTMLElement, status: string, id: string | null, name: string | null, roadStatus: string): void {
+    scene.setAttribute('data-vegagerdin-status', status);
+    if (id === null) scene.removeAttribute('data-vegagerdin-station-id');
+    else scene.setAttribute('data-vegagerdin-station-id', id);
+    if (name === null) scene.removeAttribute('data-vegagerdin-station-name');
+    else scene.setAttribute('data-vegagerdin-station-name', name);
+    scene.setAttribute('data-vegagerdin-road-status', roadStatus);
+  }
+}
