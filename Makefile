@@ -36,7 +36,7 @@ export FIXTURE_HTTPS_PORT FIXTURE_HTTP_PORT FIXTURE_TLS
 
 .PHONY: all deps run test demo bench clean FORCE \
         ui-app native-app ui-fixture native-fixture fixture-tls \
-        typecheck test-unit test-native test-browser test-window
+        typecheck test-unit test-native test-browser test-window install package test-package
 
 all: native-app
 
@@ -67,6 +67,17 @@ native-app native-fixture: native-%: ui-%
 
 native-fixture: fixture-tls
 
+# --- installing and packaging -----------------------------------------------
+# The program for the real services, with its launcher, metainfo and icons.
+PREFIX ?= /usr/local
+install: native-app
+	DESTDIR=$(DESTDIR) cmake --install build/app/native --prefix $(PREFIX)
+
+# A Debian package of the same, in build/package/.
+package: native-app
+	rm -f build/package/*.deb
+	cd build/app/native && cpack -G DEB -B $(ROOT)/build/package
+
 # --- everyday commands ------------------------------------------------------
 run: deps
 	@$(MAKE) --no-print-directory native-app
@@ -78,7 +89,7 @@ demo: deps
 
 test: deps
 	@$(MAKE) --no-print-directory typecheck test-unit native-fixture
-	@$(MAKE) --no-print-directory test-native test-browser test-window
+	@$(MAKE) --no-print-directory test-native test-browser test-window test-package
 	@echo "All tests passed."
 
 typecheck:
@@ -99,6 +110,13 @@ test-browser:
 test-window:
 	FRELKA_BINARY=$(ROOT)/build/fixture/native/frelka-desktop \
 	  xvfb-run -a -s "-screen 0 1280x1024x24" npx vitest run --config vitest.window.config.ts
+
+# The Debian package: fields, dependencies, files, installed into a scratch
+# root and started there.
+test-package: package native-fixture
+	xvfb-run -a -s "-screen 0 1280x1024x24" sh tests/package/package_test.sh \
+	  build/package/frelka-desktop_*.deb \
+	  build/fixture/native/frelka-x11-window
 
 bench: deps
 	@$(MAKE) --no-print-directory native-app native-fixture
