@@ -54,9 +54,14 @@ fixture-tls:
 	@tools/make-test-ca.sh $(FIXTURE_TLS)
 
 # --- user interface ---------------------------------------------------------
-ui-app ui-fixture: ui-%: build/%/settings.json
+# Built again only when a source or the settings changed, so an unchanged tree
+# does not re-embed the interface and relink the program.
+UI_SOURCES := $(shell find ui -type f) package-lock.json tsconfig.json tools/settings.mjs
+ui-app ui-fixture: ui-%: build/%/dist/index.html
+build/%/dist/index.html: build/%/settings.json $(UI_SOURCES)
 	@FRELKA_SETTINGS_FILE=$(ROOT)/build/$*/settings.json FRELKA_OUT_DIR=$(ROOT)/build/$*/dist \
 	  npx vite build --config ui/vite.config.ts --logLevel warn
+	@touch $@
 
 # --- native program ---------------------------------------------------------
 native-app native-fixture: native-%: ui-%

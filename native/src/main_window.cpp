@@ -45,9 +45,9 @@ gboolean on_view_close(WebKitWebView*, gpointer window) {
 
 }  // namespace
 
-bool open_main_window(const AppContext& context, GError** error) {
+GtkWindow* open_main_window(const AppContext& context, GtkApplication* application, GError** error) {
   WebKitWebContext* web_context = create_web_context(context);
-  if (!trust_fixture_certificate(web_context, context, error)) return false;
+  if (!trust_fixture_certificate(web_context, context, error)) return nullptr;
   register_asset_scheme(web_context, context.assets, context.commands);
   const bool automated = prepare_automation(web_context, context.identity);
 
@@ -63,13 +63,12 @@ bool open_main_window(const AppContext& context, GError** error) {
   trace_startup(view, content);
 #endif
 
-  GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  GtkWidget* window = gtk_application_window_new(application);
   gtk_widget_set_name(window, std::string(context.window.label).c_str());
   gtk_window_set_role(GTK_WINDOW(window), std::string(context.window.label).c_str());
   gtk_window_set_title(GTK_WINDOW(window), std::string(context.window.title).c_str());
   gtk_window_set_default_size(GTK_WINDOW(window), context.window.width, context.window.height);
   gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
-  g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
   // window.close() from the document (or a driver closing the window) ends
   // the program the same way the window's close button does.
   g_signal_connect(view, "close", G_CALLBACK(on_view_close), window);
@@ -77,7 +76,7 @@ bool open_main_window(const AppContext& context, GError** error) {
   webkit_web_view_load_uri(view, document_uri(context.window.document).c_str());
   gtk_widget_show_all(window);
   gtk_widget_grab_focus(GTK_WIDGET(view));
-  return true;
+  return GTK_WINDOW(window);
 }
 
 }  // namespace frelka

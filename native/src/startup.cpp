@@ -17,6 +17,25 @@ namespace {
 constexpr int kFailureStatus = 101;
 constexpr std::size_t kContextStackBytes = 8 * 1024 * 1024;
 
+// What the application's "activate" handler needs and leaves behind.
+struct Activation {
+  const AppContext* context;
+  GtkWindow* window = nullptr;
+  GError* error = nullptr;
+};
+
+// The first start opens the window; a later start of the program reaches this
+// instance through the session bus and only brings the window forward.
+void on_activate(GtkApplication* application, gpointer data) {
+  auto* activation = static_cast<Activation*>(data);
+  if (activation->window != nullptr) {
+    gtk_window_present(activation->window);
+    return;
+  }
+  activation->window = open_main_window(*activation->context, application, &activation->error);
+  if (activation->window == nullptr) g_application_quit(G_APPLICATION(application));
+}
+
 struct ContextJob {
   std::optional<AppContext> context;
   std::string error;
@@ -76,13 +95,20 @@ int run_application() {
   http_global_init();
 
   const AppContext& context = *job.context;
-  if (!open_main_window(context, &error)) {
-    std::cerr << "frelka-desktop: error while running the application: " << error->message << "\n";
-    g_clear_error(&error);
+  // One instance per user session. Without a session bus GLib runs the
+  // program as a lone instance, which is the most it can do there.
+  const std::string id(context.identity.identifier);
+  gtk_window_set_default_icon_name(id.c_str());
+  GtkApplication* application = gtk_application_new(id.c_str(), G_APPLICATION_DEFAULT_FLAGS);
+  Activation activation{&context};
+  g_signal_connect(application, "activate", G_CALLBACK(on_activate), &activation);
+  const int status = g_application_run(G_APPLICATION(application), 0, nullptr);
+  if (activation.error != nullptr) {
+    std::cerr << "frelka-desktop: error while running the application: " << activation.error->message << "\n";
+    g_clear_error(&activation.error);
     return kFailureStatus;
   }
-  gtk_main();
-  return 0;
+  return status;
 }
 
 }  // namespace frelka

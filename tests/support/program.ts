@@ -31,10 +31,11 @@ export function distDir(): string {
 
 /**
  * Asks the X server about the program's window (the current DISPLAY): its
- * inner size, or closing it as a window manager's close button would. Waits
- * up to 15 s for the window to appear.
+ * inner size; closing it as a window manager's close button would; how many
+ * are shown; taking the keyboard focus away or asking whether it has it; its
+ * WM_CLASS and GTK application id. Waits up to 15 s for the window to appear.
  */
-export function x11Window(action: 'geometry' | 'close', title = 'frelka-desktop'): string {
+export function x11Window(action: 'geometry' | 'close' | 'count' | 'unfocus' | 'focused' | 'class', title = 'frelka-desktop'): string {
   const tool = join(dirname(programBinary()), 'frelka-x11-window');
   return execFileSync(tool, [title, action], { encoding: 'utf8' }).trim();
 }
@@ -75,7 +76,29 @@ export class ProgramSandbox {
     return new ProgramSandbox(binary, root);
   }
 
-  /** The environment the program runs with: the caller's, with the sandbox's HOME and XDG dirs. */
+  private bus: ChildProcess | null = null;
+
+  /** The session bus address: the sandbox's own bus once started, else one nobody listens on. */
+  private busAddress(): string {
+    return `unix:path=${join(this.root, 'runtime', this.bus ? 'bus' : 'no-bus')}`;
+  }
+
+  /**
+   * Starts a session bus of the sandbox's own, so programs started in it find
+   * each other (one instance per session). Without it every program started
+   * is alone, whatever bus the test process has.
+   */
+  async startBus(): Promise<void> {
+    const socket = join(this.root, 'runtime', 'bus');
+    this.bus = spawn('dbus-daemon', ['--session', '--nofork', `--address=unix:path=${socket}`], { stdio: 'ignore' });
+    const deadline = Date.now() + 10_000;
+    while (!existsSync(socket)) {
+      if (Date.now() > deadline) throw new Error('the session bus did not start');
+      await sleep(20);
+    }
+  }
+
+  /** The environment the program runs with: the caller's, with the sandbox's HOME, XDG dirs and session bus. */
   env(extra: Record<string, string | undefined> = {}): NodeJS.ProcessEnv {
     const env: NodeJS.ProcessEnv = {
       ...process.env,
@@ -84,6 +107,7 @@ export class ProgramSandbox {
       XDG_CONFIG_HOME: join(this.root, 'config'),
       XDG_CACHE_HOME: join(this.root, 'cache'),
       XDG_RUNTIME_DIR: join(this.root, 'runtime'),
+      DBUS_SESSION_BUS_ADDRESS: this.busAddress(),
     };
     for (const [key, value] of Object.entries(extra)) {
       if (value === undefined) delete env[key];
@@ -132,7 +156,8 @@ export class ProgramSandbox {
   launcherScript(extraEnv: Record<string, string> = {}): string {
     const script = join(this.root, 'launch.sh');
     const env = this.env(extraEnv);
-    const exports = ['HOME', 'XDG_DATA_HOME', 'XDG_CONFIG_HOME', 'XDG_CACHE_HOME', 'XDG_RUNTIME_DIR', ...Object.keys(extraEnv)]
+    const exports = ['HOME', 'XDG_DATA_HOME', 'XDG_CONFIG_HOME', 'XDG_CACHE_HOME', 'XDG_RUNTIME_DIR', 'DBUS_SESSION_BUS_ADDRESS',
+      ...Object.keys(extraEnv)]
       .map((key) => `export ${key}=${shellQuote(env[key] ?? '')}`);
     const status = join(this.root, 'exit-status');
     writeFileSync(
@@ -193,6 +218,8 @@ export class ProgramSandbox {
   }
 
   dispose(): void {
+    this.bus?.kill();
+    this.bus = null;
     // The web view's helper processes can still be writing their data for a
     // moment after the program has gone.
     rmSync(this.root, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });

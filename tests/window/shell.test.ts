@@ -46,6 +46,54 @@ describe('the program started by itself', () => {
   });
 });
 
+describe('the program as a desktop application', () => {
+  it('names itself for the desktop, and a second start brings the first window forward and ends', async () => {
+    const sandbox = ProgramSandbox.create();
+    await sandbox.startBus();
+    const first = sandbox.start();
+    try {
+      expect(x11Window('geometry')).toBe('800x600');
+      // The launcher's StartupWMClass and the application id desktop shells match.
+      expect(x11Window('class').split('\n')).toEqual(['frelka-desktop', 'Frelka-desktop', 'is.tovra.frelka.desktop']);
+      x11Window('unfocus');
+      expect(x11Window('focused')).toBe('no');
+
+      const second = sandbox.start();
+      expect(await second.exited).toBe(0);
+      expect(x11Window('focused')).toBe('yes');
+      expect(x11Window('count')).toBe('1');
+      expect(first.child.exitCode).toBeNull();
+      x11Window('close');
+      expect(await first.exited).toBe(0);
+    } finally {
+      await first.stop();
+      sandbox.dispose();
+    }
+  });
+
+  it('keeps the web view\'s storage across starts, under the XDG data directory', async () => {
+    const sandbox = ProgramSandbox.create();
+    try {
+      for (const run of [1, 2]) {
+        const session = await WebDriverSession.start({ binary: sandbox.launcherScript() });
+        try {
+          await session.waitFor("document.readyState === 'complete'");
+          const before = await session.execute<string | null>("return localStorage.getItem('frelka.test.persisted')");
+          expect(before).toBe(run === 1 ? null : 'kept');
+          await session.execute("localStorage.setItem('frelka.test.persisted', 'kept')");
+          await session.closeWindow();
+          expect(await sandbox.exitStatus()).toBe(0);
+        } finally {
+          await session.end();
+        }
+      }
+      expect(readdirSync(join(sandbox.root, 'data', 'frelka-desktop')).length).toBeGreaterThan(0);
+    } finally {
+      sandbox.dispose();
+    }
+  });
+});
+
 describe('the program window', () => {
   const fixture = new FixtureClient(inject('fixtureHttpOrigin'));
   let sandbox: ProgramSandbox;
