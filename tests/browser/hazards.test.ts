@@ -89,4 +89,46 @@ describe('earthquake and volcano cards in chromium', () => {
     expect(await page.locator('#earth-panel img, #volcano-panel b, #volcano-panel i').count()).toBe(0);
     expect(await page.evaluate(() => (window as { __hit?: number }).__hit)).toBeUndefined();
   });
+  it('opens the earthquake map with a marker per event, closes it with Escape and opens the same map again', async () => {
+    const page = await open();
+    await waitFor(page, 'earth-panel', 'ready');
+    const events = Number(await page.$eval('#scene', (el) => el.getAttribute('data-earthquakes-count')));
+    await page.click('.earthquake-map-button');
+    const surface = page.locator('#frelka-earthquake-map-preview');
+    await surface.waitFor({ state: 'visible', timeout: 30_000 });
+    await page.waitForFunction((n) => document.querySelectorAll('#frelka-earthquake-map-preview .frelka-earthquake-marker').length === n, events, { timeout: 30_000 });
+    expect(await surface.getAttribute('aria-label')).toBe('Jarðskjálftakort');
+    expect(await page.locator('.frelka-earthquake-marker--largest').count()).toBe(1);
+    expect(await page.locator('.frelka-earthquake-marker--largest').getAttribute('aria-label')).toBe('M3,4 Bárðarbunga');
+    expect(await text(page, '#frelka-earthquake-map-preview .frelka-map-surface__subtitle')).toBe(`${events} skjálftar · M ≥ 0,0 · Heimild: Veðurstofa Íslands`);
+    expect(await page.locator('.frelka-earthquake-legend li').count()).toBe(5);
+
+    await page.click('.frelka-earthquake-marker--largest');
+    const popup = page.locator('.maplibregl-popup .frelka-earthquake-popup__line');
+    await popup.first().waitFor();
+    expect(await popup.first().textContent()).toBe('M3,4 · Stærsti skjálftinn');
+    expect(await popup.nth(1).textContent()).toMatch(/^Tími: \d{1,2}\. (jan\.|feb\.|mar\.|apr\.|maí|jún\.|júl\.|ágú\.|sep\.|okt\.|nóv\.|des\.) \d{4} kl\. \d\d:\d\d$/);
+    expect(await popup.nth(4).textContent()).toMatch(/^Hnit: 64\.\d{4}, -17\.\d{4}$/);
+    await screenshot(page, 'browser-earthquake-map.png');
+
+    await page.keyboard.press('Escape');
+    await surface.waitFor({ state: 'hidden' });
+    expect(await page.evaluate(() => document.activeElement?.className)).toBe('earthquake-map-button');
+    const before = (await fixture.requests('imo-quakes')).length;
+    await page.click('.earthquake-map-button');
+    await surface.waitFor({ state: 'visible' });
+    expect(await page.locator('#frelka-earthquake-map-preview').count()).toBe(1);
+    expect(await page.locator('.frelka-earthquake-marker').count()).toBe(events);
+    expect((await fixture.requests('imo-quakes')).length).toBe(before);
+
+    // After a language change the map is built again, in the new language.
+    await page.keyboard.press('Escape');
+    await surface.waitFor({ state: 'hidden' });
+    await page.click('.language-selector__button[data-language="en"]');
+    await page.click('.earthquake-map-button');
+    await page.waitForFunction((n) => document.querySelectorAll('.frelka-earthquake-marker').length === n, events, { timeout: 30_000 });
+    expect(await text(page, '#frelka-earthquake-map-preview .frelka-map-surface__title')).toBe('Earthquakes during the last 24 hours');
+    expect(await page.locator('.frelka-earthquake-marker--largest').getAttribute('aria-label')).toBe('M3.4 Bárðarbunga');
+    expect(await page.locator('#frelka-earthquake-map-preview').count()).toBe(1);
+  });
 });

@@ -48,4 +48,19 @@ describe('the hazard cards in the program window', () => {
     mkdirSync(ARTIFACTS_DIR, { recursive: true });
     writeFileSync(resolve(ARTIFACTS_DIR, 'window-hazards.png'), await session.screenshot());
   });
+  it('opens the earthquake map with every event of the day as a marker', async () => {
+    await session.click(await session.findElement('.earthquake-map-button'));
+    await session.waitFor(
+      `document.querySelectorAll('#frelka-earthquake-map-preview .frelka-earthquake-marker').length > 0
+        || document.querySelector('#frelka-earthquake-map-preview [data-map-state="unavailable"], #frelka-earthquake-map-preview .frelka-map-surface__unavailable')`,
+      30_000,
+    );
+    const markers = await session.execute<number>(`return document.querySelectorAll('.frelka-earthquake-marker').length`);
+    const counted = Number((await session.execute<Record<string, string>>(readData, '#scene')).earthquakesCount);
+    // Events below M 1.0 are drawn but not counted.
+    expect(markers).toBeGreaterThan(counted);
+    await new Promise((settle) => setTimeout(settle, 1500));
+    mkdirSync(ARTIFACTS_DIR, { recursive: true });
+    writeFileSync(resolve(ARTIFACTS_DIR, 'window-earthquake-map.png'), await session.screenshot());
+  });
 });

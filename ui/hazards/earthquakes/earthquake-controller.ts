@@ -16,18 +16,17 @@ export interface EarthquakeSource {
 export interface EarthquakeControllerOptions {
   provider?: EarthquakeSource;
   panel?: EarthquakePanel;
-  /** Without a map module the map button stays hidden. */
-  loadMap?: EarthquakeMapLoader | null;
+  loadMap?: EarthquakeMapLoader;
   refreshIntervalMs?: number;
   now?: () => Date;
 }
 
-const defaultLoadMap: EarthquakeMapLoader | null = null;
+const defaultLoadMap: EarthquakeMapLoader = () => import('./earthquake-map-preview');
 
 export class EarthquakeController implements Controller {
   readonly panel: EarthquakePanel;
   private readonly provider: EarthquakeSource;
-  private readonly loadMap: EarthquakeMapLoader | null;
+  private readonly loadMap: EarthquakeMapLoader;
   private readonly now: () => Date;
   private readonly card: CardLifecycle;
   private mode: DataMode | null = null;
@@ -41,8 +40,7 @@ export class EarthquakeController implements Controller {
   ) {
     this.provider = options.provider ?? new EarthquakeProvider();
     this.panel = options.panel ?? new EarthquakePanel(initialScene?.ownerDocument ?? document, { countThreshold: defaultCountThreshold });
-    this.loadMap = options.loadMap === undefined ? defaultLoadMap : options.loadMap;
-    this.panel.mapButton.hidden = this.loadMap === null;
+    this.loadMap = options.loadMap ?? defaultLoadMap;
     this.now = options.now ?? (() => new Date());
     this.card = new CardLifecycle({
       refreshIntervalMs: options.refreshIntervalMs ?? EARTHQUAKE_REFRESH_MS,
@@ -123,7 +121,7 @@ export class EarthquakeController implements Controller {
   }
 
   private async openMap(): Promise<void> {
-    if (!this.snapshot || this.mapLoading || !this.loadMap) return;
+    if (!this.snapshot || this.mapLoading) return;
     if (this.map) {
       this.map.show(this.snapshot, this.panel.mapButton);
       return;
