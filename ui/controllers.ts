@@ -11,6 +11,9 @@ import { ForecastController } from './weather/forecast-panel';
 import { EarthquakeController } from './hazards/earthquakes';
 import { VolcanoController } from './hazards/volcanoes';
 import { RoadWeatherController } from './roads/road-weather';
+import { WeatherAlertsController } from './hazards/warnings/weather-alerts-controller';
+import { OfanflodController } from './hazards/avalanche/ofanflod-controller';
+import { RegionalAvalanchePanel } from './hazards/avalanche/regional-avalanche-panel';
 
 export const registration: ControllerRegistration = {
   factories: {
@@ -24,5 +27,8 @@ export const registration: ControllerRegistration = {
     earthquakes: (context) => new EarthquakeController(context.scene),
     volcanoes: (context) => new VolcanoController(context.scene),
     roadWeather: () => new RoadWeatherController(),
+    weatherWarnings: () => new WeatherAlertsController(),
+    avalancheAlerts: () => new OfanflodController(),
+    regionalAvalancheForecasts: () => new RegionalAvalanchePanel(),
   },
 };

@@ -189,7 +189,7 @@ export class WeatherAlertPanel {
     this.counts.hidden = counts === null;
     this.counts.textContent = counts ?? '';
     this.description.textContent = descriptionText(snapshot, this.localization, this.localization.language);
-    this.period.textContent = periodText(snapshot, this.localization, this.localization.locale);
+    this.period.textContent = periodText(snapshot, this.localization, this.localization.language);
   }
 
   private mapOffered(): boolean {

@@ -3,6 +3,7 @@
 // language's own, while area and event names stay as the service sent them.
 import type { LocalizationStore } from '../../core/i18n/localization-store';
 import type { Language } from '../../core/i18n/types';
+import { formatWeekdayTime } from '../shared/iceland-dates';
 import {
   DEFAULT_DESCRIPTION, DEFAULT_TITLE, NO_WARNINGS_DESCRIPTION, NO_WARNINGS_TITLE, type WarningCounts, type WeatherAlertSnapshot,
 } from './weather-alert-types';
@@ -68,19 +69,7 @@ export function descriptionText(snapshot: WeatherAlertSnapshot, texts: Texts, la
     .replace(/ og (\d+) til viðbótar/, (_, count: string) => ` ${texts.t('weatherAlerts.description.more', { count })}`);
 }
 
-const periodFormatters = new Map<string, Intl.DateTimeFormat>();
-
-function periodPart(time: Date | null, locale: string): string {
-  if (!time || !Number.isFinite(time.getTime())) return '—';
-  let formatter = periodFormatters.get(locale);
-  if (!formatter) {
-    formatter = new Intl.DateTimeFormat(locale, { weekday: 'short', hour: '2-digit', minute: '2-digit', hourCycle: 'h23' });
-    periodFormatters.set(locale, formatter);
-  }
-  return formatter.format(time);
-}
-
-export function periodText(snapshot: WeatherAlertSnapshot, texts: Texts, locale: string): string {
+export function periodText(snapshot: WeatherAlertSnapshot, texts: Texts, language: Language): string {
   if (!snapshot.validFrom && !snapshot.validTo) return texts.t('weatherAlerts.period.none');
-  return `${periodPart(snapshot.validFrom, locale)} – ${periodPart(snapshot.validTo, locale)}`;
+  return `${formatWeekdayTime(snapshot.validFrom, language)} – ${formatWeekdayTime(snapshot.validTo, language)}`;
 }

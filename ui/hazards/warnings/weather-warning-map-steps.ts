@@ -1,0 +1,21 @@
+// The warning map's modules, each loaded the first time the map is asked for.
+import type { WarningMapSteps } from './weather-warning-map-opener';
+import type { ActiveWeatherWarnings } from './map/active-weather-warnings';
+
+export function defaultWarningMapSteps(): WarningMapSteps {
+  return {
+    async fetchWarnings(signal) {
+      const { fetchActiveWeatherWarnings } = await import('./map/active-weather-warnings');
+      const result = await fetchActiveWeatherWarnings({ signal });
+      return { result, count: result.warnings.length };
+    },
+    async countFeatures(result) {
+      const { makeWeatherWarningAreaGeoJson } = await import('./map/weather-warning-geometry');
+      return makeWeatherWarningAreaGeoJson((result as ActiveWeatherWarnings).warnings).features.length;
+    },
+    async openDialog() {
+      // The dialog arrives with the shared map layer; until then the card says the map is unavailable.
+      throw new Error('Map unavailable.');
+    },
+  };
+}
