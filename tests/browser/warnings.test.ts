@@ -1,7 +1,7 @@
 // The weather-warnings card, the landslide and avalanche notices and the
 // regional avalanche forecasts in chromium, fed by the fixture service through
 // the development proxy.
-import { describe, expect, it } from 'vitest';
+import { describe, expect, inject, it } from 'vitest';
 import type { Page } from 'playwright-core';
 import { screenshot, texts, useWeatherSuite } from './weather-page';
 
@@ -111,5 +111,68 @@ describe('weather warnings in chromium', () => {
     expect(await page.$$eval('.regional-avalanche-unavailable', (els) => els.map((el) => el.textContent))).toEqual([
       'Ekki tókst að staðfesta gildandi spá. Það þýðir ekki að engin snjóflóðahætta sé til staðar.',
     ]);
+  });
+});
+
+describe('the warning maps in chromium', () => {
+  const feedWith = async (change: (records: Array<Record<string, unknown>>) => Array<Record<string, unknown>>) => {
+    const response = await fetch(`${inject('fixtureHttpOrigin')}/imo-api/cap/capbroker/active/detailed/all`);
+    const body = JSON.stringify(change((await response.json()) as Array<Record<string, unknown>>));
+    await fixture.setMode('imo-cap', 'body', { status: 200, contentType: 'application/json', body });
+  };
+
+  it('opens the warning map with its legend, and Escape gives focus back to the button', async () => {
+    const page = await open();
+    await waitForWarnings(page, 'ready');
+    await page.click('.weather-alert-map-button');
+    await page.waitForSelector('#weather-warning-map[role="dialog"][aria-modal="true"]', { timeout: 30_000 });
+    expect(await text(page, '#weather-warning-map-heading')).toBe('Veðurviðvaranir á korti');
+    expect(await texts(page, '.weather-warning-map-legend li')).toEqual(['Gul', 'Appelsínugul', 'Rauð', 'Græn', 'Óþekkt']);
+    // The status line goes once the areas are drawn.
+    await page.waitForSelector('#weather-warning-map .frelka-map-surface__status', { state: 'hidden', timeout: 30_000 });
+    expect(await page.isHidden('.weather-alert-map-feedback')).toBe(true);
+    await screenshot(page, 'warnings-map.png');
+    await page.keyboard.press('Escape');
+    await page.waitForSelector('#weather-warning-map', { state: 'detached' });
+    expect(await page.evaluate(() => document.activeElement?.className)).toBe('weather-alert-map-button');
+  });
+
+  it('a Cancel in the Met feed leaves the card standing and says the map is unavailable', async () => {
+    await feedWith((records) => [...records, { ...records[0], identifier: 'cancelled', msgtype: 'Cancel' }]);
+    const page = await open();
+    await waitForWarnings(page, 'ready');
+    expect(await text(page, '.weather-alert-title')).toBe('4 veðurviðvaranir á Íslandi');
+    await page.click('.weather-alert-map-button');
+    await page.waitForSelector('.weather-alert-map-feedback:not([hidden])', { timeout: 30_000 });
+    expect(await text(page, '.weather-alert-map-feedback')).toBe(
+      'Ekki tókst að staðfesta viðvörunarsvæðin eða opna kortið. Reyndu aftur; viðvörunin hér að ofan er áfram sýnileg.',
+    );
+    expect(await page.$('#weather-warning-map')).toBeNull();
+  });
+
+  it('warnings whose polygons are not closed give the no-geometry feedback', async () => {
+    await feedWith((records) => records.map((record) => ({ ...record, polygon: '64,-22 65,-22 65,-21 64,-21.5' })));
+    const page = await open();
+    await waitForWarnings(page, 'ready');
+    await page.click('.weather-alert-map-button');
+    await page.waitForSelector('.weather-alert-map-feedback:not([hidden])', { timeout: 30_000 });
+    expect(await text(page, '.weather-alert-map-feedback')).toBe(
+      'Opinber svæðishnit vantar fyrir þessar viðvaranir. Upplýsingarnar hér að ofan gilda áfram.',
+    );
+  });
+
+  it('opens the map of the two-slope avalanche notice', async () => {
+    const page = await open();
+    await page.waitForSelector('#scene[data-ofanflod-status="ready"]', { timeout: 30_000 });
+    const button = page.locator('.ofanflod-dashboard-notice[data-kind="avalanche"] .ofanflod-dashboard-map-button');
+    await button.click();
+    await page.waitForSelector('#ofanflod-map[role="dialog"]', { timeout: 30_000 });
+    expect(await text(page, '#ofanflod-map-heading')).toBe('Viðvörunarsvæði á korti');
+    expect(await text(page, '#ofanflod-map .frelka-map-surface__subtitle')).toBe('Utanverður Tröllaskagi');
+    await page.waitForSelector('#ofanflod-map .frelka-map-surface__status', { state: 'hidden', timeout: 30_000 });
+    await screenshot(page, 'ofanflod-map.png');
+    await page.click('#ofanflod-map .frelka-map-surface__close');
+    await page.waitForSelector('#ofanflod-map', { state: 'detached' });
+    expect(await page.$('.ofanflod-dashboard-map-error')).toBeNull();
   });
 });

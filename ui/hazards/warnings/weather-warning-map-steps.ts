@@ -13,9 +13,11 @@ export function defaultWarningMapSteps(): WarningMapSteps {
       const { makeWeatherWarningAreaGeoJson } = await import('./map/weather-warning-geometry');
       return makeWeatherWarningAreaGeoJson((result as ActiveWeatherWarnings).warnings).features.length;
     },
-    async openDialog() {
-      // The dialog arrives with the shared map layer; until then the card says the map is unavailable.
-      throw new Error('Map unavailable.');
+    async openDialog(result, language, restoreFocusTo) {
+      const { WeatherWarningMapPreview } = await import('./map/weather-warning-map-preview');
+      const preview = new WeatherWarningMapPreview();
+      await preview.show({ snapshot: result as ActiveWeatherWarnings, language, restoreFocusTo });
+      return preview;
     },
   };
 }

@@ -1,0 +1,56 @@
+// Texts of the warning map dialog, by language.
+import type { Language } from '../../../core/i18n/types';
+import type { WarningMapColor } from './active-weather-warnings';
+
+export const WARNING_MAP_TEXTS = {
+  is: {
+    heading: 'Veðurviðvaranir á korti',
+    close: 'Loka korti',
+    loading: 'Hleð veðurviðvaranakorti…',
+    error: 'Ekki tókst að hlaða kortinu. Upplýsingar um viðvaranir eru áfram tiltækar.',
+    noGeometry: 'Engin staðfest kortahnit eru tiltæk fyrir þessar veðurviðvaranir.',
+    guidance: 'Smelltu á litað svæði til að skoða viðvaranir þar.',
+    current: 'Gildandi',
+    upcoming: 'Væntanleg',
+    yellow: 'Gul',
+    orange: 'Appelsínugul',
+    red: 'Rauð',
+    green: 'Græn',
+    unknown: 'Óþekkt',
+    period: 'Gildistími',
+    area: 'Svæði',
+    event: 'Tegund',
+    updated: 'Gögn sótt',
+    noArea: 'Svæði ótilgreint',
+    missing: 'viðvörun(ir) án staðfestra kortahnita eru ekki teiknaðar.',
+    estimated: 'Litur áætlaður út frá CAP-hættustigi; opinber litamerking vantar.',
+    explanatory: 'Lituð svæði sýna CAP-viðvörunarmarghyrninga, ekki nákvæmar staðsetningar atburða.',
+    timingNote: 'Væntanleg svæði eru ljósari og með strikalínu.',
+  },
+  en: {
+    heading: 'Weather warnings on the map',
+    close: 'Close map',
+    loading: 'Loading weather warning map…',
+    error: 'The map could not be loaded. The original warning information remains available.',
+    noGeometry: 'No verified map coordinates are available for these warnings.',
+    guidance: 'Select a coloured area to see all warnings covering it.',
+    current: 'Current',
+    upcoming: 'Upcoming',
+    yellow: 'Yellow',
+    orange: 'Orange',
+    red: 'Red',
+    green: 'Green',
+    unknown: 'Unknown',
+    period: 'Valid',
+    area: 'Area',
+    event: 'Event',
+    updated: 'Fetched',
+    noArea: 'Area unspecified',
+    missing: 'warning(s) without verified coordinates are not drawn.',
+    estimated: 'Colour inferred from CAP severity; official colour not provided.',
+    explanatory: 'Shaded areas are official CAP warning polygons, not exact event locations.',
+    timingNote: 'Upcoming areas have a lighter fill and dashed outline.',
+  },
+} as const satisfies Record<Language, Record<string, string>>;
+
+export const LEGEND_ORDER: readonly WarningMapColor[] = ['yellow', 'orange', 'red', 'green', 'unknown'];
