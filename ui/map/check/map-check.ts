@@ -2,7 +2,7 @@
 // "index.html?map-check": one button over the running app opening a map the
 // way a feature does, for the browser and window tests and the benchmarks.
 // It reports on the body's data attributes:
-// map-state ("loading", "ready", "unavailable"), map-base, map-fallback,
+// map-state ("loading", "ready", "unavailable"), map-base, map-fallback, map-renderer,
 // map-load-ms and map-frame-ms (from the button press to the style's load
 // and to the first complete frame) and map-pixels (a count of the land, sea
 // and other pixels of that frame).
@@ -61,6 +61,7 @@ async function open(pressedAt: number): Promise<void> {
   const map = handle.map;
   body.mapBase = handle.base;
   body.mapFallback = String(handle.fallback);
+  body.mapRenderer = rendererOf(map.getCanvas());
   if (handle.fallback) surface.setNote(mapText(language, 'map.offline.note'));
   map.on('error', (event) => { body.mapLastError = String(event.error?.message ?? event.error); });
   // The first idle frame can follow the load in the same frame: listen first.
@@ -76,6 +77,13 @@ async function open(pressedAt: number): Promise<void> {
   });
   await handle.loaded;
   body.mapLoadMs = (performance.now() - pressedAt).toFixed(1);
+}
+
+function rendererOf(canvas: HTMLCanvasElement): string {
+  const gl = canvas.getContext('webgl2');
+  if (!gl) return '';
+  const info = gl.getExtension('WEBGL_debug_renderer_info');
+  return `${gl.getParameter(gl.VERSION)} · ${info ? gl.getParameter(info.UNMASKED_RENDERER_WEBGL) : gl.getParameter(gl.RENDERER)}`;
 }
 
 button.addEventListener('click', (event) => { void open(event.timeStamp); });
