@@ -122,7 +122,13 @@ describe('the keyed style', () => {
     expect(report).toMatchObject({ mapState: 'ready', mapBase: 'keyed', mapFallback: 'false' });
     const styles = await fixture.requests('maptiler-style');
     expect(styles.map((request) => [request.path, request.query])).toEqual([['/maptiler/maps/hybrid-v4/style.json', 'key=a%2Bb%20c%2F%26%3D']]);
-    expect(pixelsOf(report).other).toBeGreaterThan(10_000);
+    // The style's tiles came from the fixture service too, each with the key.
+    const tiles = await fixture.requests('maptiler-tiles');
+    expect(tiles.length).toBeGreaterThan(2);
+    expect(tiles.every((request) => request.query === 'key=a%2Bb%20c%2F%26%3D')).toBe(true);
+    const pixels = pixelsOf(report);
+    expect(pixels.other).toBeGreaterThan(100_000);
+    expect(pixels.blank).toBe(0);
   });
 
   it.each<[string, FixtureModeName, number | undefined]>([
