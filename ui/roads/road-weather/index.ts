@@ -8,6 +8,7 @@ export { parseTimeText, readInstant, readObservationTime } from './observation-t
 export { normaliseFeedRecord, sanitiseObservation } from './observation-record';
 export { assertQualityPolicy, fieldStatesOf, hasPrimaryMeasurement, measurementStateOf, timeStatusOf } from './observation-quality';
 export { selectObservation } from './record-selection';
+export { readCatalogStation, readCatalogStations } from './station-catalog';
 export { nearestStation, normaliseSelection, parseStoredSelection, resolveSelection } from './station-resolution';
 export { RoadWeatherProvider, readFeed, stationCatalogQuery, weatherLiveQuery, type VegagerdinSource } from './road-weather-provider';
 export { RoadWeatherRuntime, STATION_SELECTION_STORAGE_KEY, type KeyValueStore, type RoadWeatherRefresh } from './road-weather-runtime';

@@ -22,6 +22,11 @@ function measurement(value: unknown): number | null {
   return isRecord(value) ? null : readMeasurement(value);
 }
 
+/** The station id a feed entry carries, read as the record would read it. */
+export function feedStationId(record: Record<string, unknown>): string {
+  return readText(firstPresent(record, ['id', 'Nr', 'NR', 'IDSTOD'])) ?? UNKNOWN_STATION_ID;
+}
+
 export function normaliseFeedRecord(record: Record<string, unknown>): RoadWeatherObservation {
   const time = readObservationTime(firstPresent(record, ['lastUpdate', 'date', 'Dags', 'DAGS']));
   const direction = record.windDirection;
@@ -30,7 +35,7 @@ export function normaliseFeedRecord(record: Record<string, unknown>): RoadWeathe
     : firstPresent(record, ['VindattAsc', 'VINDATT_ASC']);
   return sanitiseObservation({
     ...time,
-    stationId: readText(firstPresent(record, ['id', 'Nr', 'NR', 'IDSTOD'])) ?? UNKNOWN_STATION_ID,
+    stationId: feedStationId(record),
     stationName: readText(firstPresent(record, ['name', 'Nafn', 'NAFN'])) ?? UNKNOWN_STATION_NAME,
     airTemperatureC: measurement(firstPresent(record, ['temperature', 'Hiti', 'HITI'])),
     roadTemperatureC: measurement(firstPresent(record, ['roadTemperature', 'Veghiti', 'VEGHITI'])),

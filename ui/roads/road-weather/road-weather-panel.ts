@@ -61,6 +61,7 @@ export class RoadWeatherPanel {
   private stations: readonly RoadWeatherStation[] = [];
   private selection: StationSelection = DEFAULT_SELECTION;
   private shown: Shown = { kind: 'hidden' };
+  private optionsKey = '';
 
   constructor(private readonly onSelect: (stationId: string | null) => void, options: RoadWeatherPanelOptions = {}) {
     const doc = options.doc ?? document;
@@ -119,6 +120,18 @@ export class RoadWeatherPanel {
   setStationOptions(stations: readonly RoadWeatherStation[], mode: StationSelection['mode'], manualStationId: string | null): void {
     this.stations = [...stations];
     this.selection = { mode, manualStationId: mode === 'manual' ? manualStationId : null };
+    this.fillOptions();
+  }
+
+  /** Rebuilds the list box only when its content would change; every refresh sends the same catalogue. */
+  private fillOptions(): void {
+    const key = JSON.stringify([this.t.getLanguage(), this.selection, this.stations.map((s) => [s.id, s.name, s.roadNumber, s.roadSection])]);
+    if (key === this.optionsKey) {
+      this.select.value = this.selection.manualStationId ?? '';
+      this.select.disabled = this.stations.length === 0;
+      return;
+    }
+    this.optionsKey = key;
     fillStationOptions(this.select, this.stations, this.selection, this.t);
   }
 
@@ -164,7 +177,7 @@ export class RoadWeatherPanel {
   /** After a language or unit change: the list box, then the current state. */
   redraw(): void {
     for (const [node, key] of this.keyed) node.textContent = this.t.t(key);
-    fillStationOptions(this.select, this.stations, this.selection, this.t);
+    this.fillOptions();
     const shown = this.shown;
     if (shown.kind === 'loading') this.setLoading();
     else if (shown.kind === 'rendered') this.draw(shown.content);

@@ -4,7 +4,7 @@
 import { VegagerdinTransport, type TransportResponse, type VegagerdinResource } from '../../core/transport';
 import { readArcgisAnswer, type ArcgisErrorTexts } from '../arcgis';
 import { isRecord } from '../../core/helpers';
-import { normaliseFeedRecord } from './observation-record';
+import { feedStationId, normaliseFeedRecord } from './observation-record';
 import { assertQualityPolicy } from './observation-quality';
 import { VegagerdinProviderError } from './provider-error';
 import { selectObservation } from './record-selection';
@@ -68,13 +68,16 @@ export class RoadWeatherProvider {
     const id = typeof stationId === 'string' ? stationId.trim() : '';
     if (id === '') throw new VegagerdinProviderError('Vegagerdin station id is required.');
     const response = await this.transport.getJson('weather-live', weatherLiveQuery(), signal);
-    const records = readFeed(response).filter((record) => record.stationId === id);
-    return selectObservation(records, this.clock(), this.policy);
+    return selectObservation(readFeed(response, id), this.clock(), this.policy);
   }
 }
 
-/** Every record of the feed, normalised; entries that are not objects are skipped. */
-export function readFeed(response: TransportResponse): RoadWeatherObservation[] {
+/**
+ * The feed's records, normalised; entries that are not objects are skipped.
+ * With a station id only that station's records (the feed lists every station,
+ * and reading the others would be wasted work).
+ */
+export function readFeed(response: TransportResponse, stationId?: string): RoadWeatherObservation[] {
   if (response.status < 200 || response.status > 299) {
     throw new VegagerdinProviderError(`Vegagerdin request failed with HTTP ${response.status}.`, response.status);
   }
@@ -94,5 +97,11 @@ export function readFeed(response: TransportResponse): RoadWeatherObservation[] 
   const stations = data && isRecord(data.WeatherStations) ? data.WeatherStations : null;
   const results = stations?.results;
   if (!Array.isArray(results)) throw new VegagerdinProviderError('Umferdin weather feed returned an unexpected payload.');
-  return results.filter(isRecord).map(normaliseFeedRecord);
+  const records: RoadWeatherObservation[] = [];
+  for (const entry of results) {
+    if (!isRecord(entry)) continue;
+    if (stationId !== undefined && feedStationId(entry) !== stationId) continue;
+    records.push(normaliseFeedRecord(entry));
+  }
+  return records;
 }
