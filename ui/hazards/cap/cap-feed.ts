@@ -8,7 +8,7 @@ import type { CapRecord } from './cap-record';
 export const CAP_FEED_RELAY_PATH = '/api/imo-cap/capbroker/active/detailed/all';
 export const CAP_API_VERSION = '2026-04-14';
 /** Longer than the relay's own limit, so its clearer error arrives first. */
-export const CAP_FEED_TIMEOUT_MS = 15_000;
+export const CAP_FEED_TIMEOUT_MS = 25_000;
 
 export interface CapFeedOptions {
   signal?: AbortSignal;

@@ -1,0 +1,62 @@
+// The weather-warnings card and the regional avalanche forecasts in the real
+// program window under Xvfb: the feed and the forecasts reach the page through
+// the program's own relay routes from the fixture service over https.
+import { mkdirSync, writeFileSync } from 'node:fs';
+import { resolve } from 'node:path';
+import { afterAll, beforeAll, describe, expect, inject, it } from 'vitest';
+import { FixtureClient } from '../../fixtures/client';
+import { ProgramSandbox } from '../support/program';
+import { WebDriverSession } from '../support/webdriver';
+
+const ARTIFACTS_DIR = resolve(process.cwd(), 'build/test-artifacts');
+const readText = `return document.querySelector(arguments[0]) ? document.querySelector(arguments[0]).textContent : null`;
+const readTexts = `return [...document.querySelectorAll(arguments[0])].map((el) => el.textContent)`;
+
+describe('weather warnings in the program window', () => {
+  const fixture = new FixtureClient(inject('fixtureHttpOrigin'));
+  let sandbox: ProgramSandbox;
+  let session: WebDriverSession;
+
+  beforeAll(async () => {
+    await fixture.reset();
+    sandbox = ProgramSandbox.create();
+    session = await WebDriverSession.start({ binary: sandbox.launcherScript() });
+    await session.waitFor("document.readyState === 'complete'");
+  });
+
+  afterAll(async () => {
+    await session?.end();
+    sandbox?.dispose();
+  });
+
+  const text = (selector: string) => session.execute<string | null>(readText, selector);
+  const texts = (selector: string) => session.execute<string[]>(readTexts, selector);
+
+  it('shows the card, the notices and the five regions through the relay', async () => {
+    await session.waitFor(`document.getElementById('warnings-panel') && document.getElementById('warnings-panel').dataset.status === 'ready'`, 30_000);
+    expect(await text('.weather-alert-level')).toBe('Appelsínugul viðvörun · væntanleg');
+    expect(await text('.weather-alert-title')).toBe('3 veðurviðvaranir á Íslandi');
+    expect(await text('.weather-alert-counts')).toBe('Gildandi: 2 · Væntanlegar: 1');
+
+    await session.waitFor(`document.getElementById('scene').dataset.ofanflodStatus === 'ready'`, 30_000);
+    expect(await texts('.ofanflod-dashboard .ofanflod-dashboard-kind')).toEqual(['Skriðuviðvörun', 'Snjóflóðaviðvörun']);
+
+    await session.waitFor(`document.querySelectorAll('.regional-avalanche-region').length === 5`, 30_000);
+    const results = await session.execute<string[]>(
+      `return [...document.querySelectorAll('.regional-avalanche-region')].map((el) => el.dataset.region + ' ' + el.dataset.result)`,
+    );
+    expect(results).toEqual(['SV none', 'VN forecast', 'TN forecast', 'EY forecast', 'AF forecast']);
+    expect((await texts('[data-region="TN"] .regional-avalanche-day'))[1]).toMatch(/: 4\/5 — Mikil hætta$/);
+
+    // The feed left the program over https with the service's headers; the page never saw the service's origin.
+    const feed = await fixture.requests('imo-cap');
+    expect(feed.length).toBeGreaterThanOrEqual(2);
+    expect(feed.every((request) => request.scheme === 'https' && request.headers['x-vi-api-version'] === '2026-04-14')).toBe(true);
+    expect((await fixture.requests('imo-avalanche')).map((request) => request.query).sort()).toEqual(Array(5).fill('lang=is'));
+
+    await session.execute(`document.getElementById('warnings-panel').scrollIntoView()`);
+    await new Promise((done) => setTimeout(done, 300));
+    mkdirSync(ARTIFACTS_DIR, { recursive: true });
+    writeFileSync(resolve(ARTIFACTS_DIR, 'window-warnings.png'), await session.screenshot());
+  });
+});
