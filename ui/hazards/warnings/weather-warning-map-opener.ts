@@ -13,6 +13,8 @@ export interface WarningMapSteps {
   fetchWarnings(signal: AbortSignal): Promise<{ result: unknown; count: number }>;
   /** How many drawable polygons the warnings have. */
   countFeatures(result: unknown): Promise<number>;
+  /** Starts loading the dialog and the map library while the feed is fetched; failures surface later. */
+  preload?(): void;
   /** Opens the dialog; rejects when the map cannot be shown. */
   openDialog(result: unknown, language: Language, restoreFocusTo: HTMLElement): Promise<WarningMapDialog>;
 }
@@ -45,6 +47,7 @@ export class WeatherWarningMapOpener {
     this.preparing = true;
     this.report.setProblem(null);
     this.report.setBusy(true);
+    this.steps.preload?.();
     try {
       const { result, count } = await this.steps.fetchWarnings(abort.signal);
       if (!current()) return;

@@ -13,6 +13,10 @@ export function defaultWarningMapSteps(): WarningMapSteps {
       const { makeWeatherWarningAreaGeoJson } = await import('./map/weather-warning-geometry');
       return makeWeatherWarningAreaGeoJson((result as ActiveWeatherWarnings).warnings).features.length;
     },
+    preload() {
+      // The library is the largest wait of a first open; it loads beside the feed request.
+      void import('./map/weather-warning-map-preview').then(({ preloadMapLibrary }) => preloadMapLibrary()).catch(() => undefined);
+    },
     async openDialog(result, language, restoreFocusTo) {
       const { WeatherWarningMapPreview } = await import('./map/weather-warning-map-preview');
       const preview = new WeatherWarningMapPreview();

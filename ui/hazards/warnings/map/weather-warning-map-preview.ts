@@ -3,7 +3,7 @@
 import type { MapGeoJSONFeature, MapMouseEvent, Popup } from 'maplibre-gl';
 import '../../../styles/warning-maps.css';
 import type { Language } from '../../../core/i18n/types';
-import { createDomPopup, createMap, fitToPositions, MapSurface, mapText, type FrelkaMap } from '../../../map';
+import { createDomPopup, createMap, fitToPositions, loadMapLibrary, MapSurface, mapText, type FrelkaMap } from '../../../map';
 import { formatIcelandDayTime } from '../../shared/iceland-dates';
 import type { ActiveWeatherWarnings } from './active-weather-warnings';
 import { buildWarningPopup } from './weather-warning-map-notice';
@@ -22,6 +22,11 @@ export interface WarningMapShowOptions {
 const SOURCE = 'weather-warning-official-areas';
 const FILL = 'weather-warning-fill';
 let openPreview: WeatherWarningMapPreview | null = null;
+
+/** Starts loading the map library; a failure is reported by the map itself when it opens. */
+export function preloadMapLibrary(): void {
+  loadMapLibrary().catch(() => undefined);
+}
 
 export class WeatherWarningMapPreview {
   private surface: MapSurface | null = null;
