@@ -2,7 +2,8 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { TransportResponse, VegagerdinResource } from '../../core/transport';
 import { VEGAGERDIN_DISTANCE_SOURCE_EVENT } from '../../core/units';
 import { RoadStatusProvider } from './road-status-provider';
-import { RoadWeatherController, STATION_SELECTION_EVENT, VEGAGERDIN_UNIT_SOURCE_EVENT } from './road-weather-controller';
+import { RoadWeatherController } from './road-weather-controller';
+import { STATION_SELECTION_EVENT, VEGAGERDIN_UNIT_SOURCE_EVENT } from './road-weather-scene';
 import { RoadWeatherProvider } from './road-weather-provider';
 import { RoadWeatherRuntime } from './road-weather-runtime';
 

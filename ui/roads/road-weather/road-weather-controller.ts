@@ -7,16 +7,16 @@ import { CardLifecycle, dataModeOf, DEVELOPER_MODE_ATTRIBUTE, mountCard } from '
 import { errorText, isAbortError } from '../../core/helpers';
 import { SECOND_MS } from '../../core/time';
 import { VEGAGERDIN_DISTANCE_SOURCE_EVENT } from '../../core/units';
+import { DeveloperStationPicker } from './developer-station-picker';
 import { matchStationToSegment } from './road-match';
 import type { RoadStatusSegment } from './road-status-segment';
 import { RoadStatusProvider } from './road-status-provider';
 import { RoadWeatherPanel } from './road-weather-panel';
 import { RoadWeatherProvider } from './road-weather-provider';
 import { RoadWeatherRuntime, type KeyValueStore, type RoadWeatherRefresh } from './road-weather-runtime';
+import { requestedOrigin, STATION_SELECTION_EVENT, VEGAGERDIN_UNIT_SOURCE_EVENT } from './road-weather-scene';
 import type { Origin } from './types';
 
-export const STATION_SELECTION_EVENT = 'frelka:vegagerdin-station-selection';
-export const VEGAGERDIN_UNIT_SOURCE_EVENT = 'frelka:vegagerdin-unit-source';
 export const QUALITY_REDRAW_INTERVAL_MS = 30 * SECOND_MS;
 
 const SCENE_ATTRIBUTES = [DEVELOPER_MODE_ATTRIBUTE, 'data-requested-latitude', 'data-requested-longitude'];
@@ -27,6 +27,8 @@ export interface RoadWeatherControllerOptions {
   roadStatus?: RoadStatusProvider;
   panel?: RoadWeatherPanel;
   clock?: () => Date;
+  /** Builds with developer tools also carry the picker in the developer weather panel. */
+  developerTools?: boolean;
 }
 
 function browserStore(): KeyValueStore | null {
@@ -35,17 +37,6 @@ function browserStore(): KeyValueStore | null {
   } catch {
     return null;
   }
-}
-
-/** The scene's requested position, when both coordinates are numbers. */
-export function requestedOrigin(scene: HTMLElement): Origin | null {
-  const read = (name: string): number => {
-    const text = scene.getAttribute(name);
-    return text === null || text.trim() === '' ? Number.NaN : Number(text);
-  };
-  const latitude = read('data-requested-latitude');
-  const longitude = read('data-requested-longitude');
-  return Number.isFinite(latitude) && Number.isFinite(longitude) ? { latitude, longitude } : null;
 }
 
 interface Loaded {
@@ -57,6 +48,7 @@ export class RoadWeatherController implements Controller {
   private readonly runtime: RoadWeatherRuntime;
   private readonly roadStatus: RoadStatusProvider;
   private readonly panel: RoadWeatherPanel;
+  private readonly picker: DeveloperStationPicker | null;
   private readonly card = new CardLifecycle({
     refreshIntervalMs: QUALITY_REDRAW_INTERVAL_MS,
     onRefresh: () => this.panel.refreshQuality(),
@@ -71,6 +63,7 @@ export class RoadWeatherController implements Controller {
     this.runtime = options.runtime ?? new RoadWeatherRuntime(browserStore(), provider);
     this.roadStatus = options.roadStatus ?? new RoadStatusProvider();
     this.panel = options.panel ?? new RoadWeatherPanel((id) => this.choose(id), { clock, policy: this.runtime.provider.policy });
+    this.picker = options.developerTools ? new DeveloperStationPicker() : null;
   }
 
   get element(): HTMLElement {
@@ -89,9 +82,11 @@ export class RoadWeatherController implements Controller {
     this.card.listen(window, 'focus', redraw);
     this.card.listen(window, STATION_SELECTION_EVENT, () => void this.refresh());
     void this.refresh();
+    this.picker?.start(target);
   }
 
   stop(): void {
+    this.picker?.stop();
     this.card.stop();
     this.panel.element.remove();
   }
