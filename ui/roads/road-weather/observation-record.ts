@@ -18,10 +18,6 @@ function nested(record: Record<string, unknown>, objectKey: string, member: stri
   return isRecord(value) ? null : value;
 }
 
-function measurement(value: unknown): number | null {
-  return isRecord(value) ? null : readMeasurement(value);
-}
-
 /** The station id a feed entry carries, read as the record would read it. */
 export function feedStationId(record: Record<string, unknown>): string {
   return readText(firstPresent(record, ['id', 'Nr', 'NR', 'IDSTOD'])) ?? UNKNOWN_STATION_ID;
@@ -37,13 +33,13 @@ export function normaliseFeedRecord(record: Record<string, unknown>): RoadWeathe
     ...time,
     stationId: feedStationId(record),
     stationName: readText(firstPresent(record, ['name', 'Nafn', 'NAFN'])) ?? UNKNOWN_STATION_NAME,
-    airTemperatureC: measurement(firstPresent(record, ['temperature', 'Hiti', 'HITI'])),
-    roadTemperatureC: measurement(firstPresent(record, ['roadTemperature', 'Veghiti', 'VEGHITI'])),
-    windSpeedMs: measurement(nested(record, 'wind', 'speed', ['Vindhradi', 'VINDHRADI'])),
-    windGustMs: measurement(nested(record, 'wind', 'gust', ['windGust', 'Vindhvida', 'VINDHVIDA'])),
-    humidityPercent: measurement(firstPresent(record, ['humidity', 'Raki', 'RAKI'])),
-    windDirectionDeg: measurement(nested(record, 'windDirection', 'degrees', ['Vindatt', 'VINDATT'])),
-    dewPointC: measurement(firstPresent(record, ['dewPoint', 'Daggarmark', 'DAGGARMARK'])),
+    airTemperatureC: readMeasurement(firstPresent(record, ['temperature', 'Hiti', 'HITI'])),
+    roadTemperatureC: readMeasurement(firstPresent(record, ['roadTemperature', 'Veghiti', 'VEGHITI'])),
+    windSpeedMs: readMeasurement(nested(record, 'wind', 'speed', ['Vindhradi', 'VINDHRADI'])),
+    windGustMs: readMeasurement(nested(record, 'wind', 'gust', ['windGust', 'Vindhvida', 'VINDHVIDA'])),
+    humidityPercent: readMeasurement(firstPresent(record, ['humidity', 'Raki', 'RAKI'])),
+    windDirectionDeg: readMeasurement(nested(record, 'windDirection', 'degrees', ['Vindatt', 'VINDATT'])),
+    dewPointC: readMeasurement(firstPresent(record, ['dewPoint', 'Daggarmark', 'DAGGARMARK'])),
     windDirectionText: readText(directionText),
     traffic10Min: readCount(firstPresent(record, ['traffic', 'Umf10Min', 'UMF_10MIN'])),
     trafficTotal: readCount(firstPresent(record, ['trafficFromMidnight', 'UmfSum', 'UMF_SUM'])),

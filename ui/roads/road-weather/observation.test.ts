@@ -87,8 +87,10 @@ describe('reading feed values', () => {
     expect(old).toMatchObject({ stationId: '4', stationName: 'Holtavörðuheiði', airTemperatureC: -2.1, roadTemperatureC: -4, windSpeedMs: 9, windGustMs: 14,
       humidityPercent: 88, windDirectionDeg: 40, windDirectionText: 'NA', traffic10Min: 3, trafficTotal: null, statusText: 'Hálka', timeStatus: 'valid' });
     expect(old.observedAt?.toISOString()).toBe('2026-11-20T11:40:00.000Z');
-    const objects = normaliseFeedRecord({ temperature: { value: 3 }, wind: { direction: 1 }, traffic: '12' });
-    expect(objects).toMatchObject({ airTemperatureC: null, windSpeedMs: null, traffic10Min: null, qualityIssues: [], stationId: 'unknown', stationName: 'Óþekkt Vegagerðarstöð', timeStatus: 'missing' });
+    // An object where wind or its direction may be one is no value; anywhere else it is a bad value.
+    const objects = normaliseFeedRecord({ temperature: { value: 3 }, wind: { direction: 1 }, windDirection: [1], traffic: '12' });
+    expect(objects).toMatchObject({ airTemperatureC: null, windSpeedMs: null, windGustMs: null, traffic10Min: null,
+      qualityIssues: ['airTemperatureC', 'windDirectionDeg'], stationId: 'unknown', stationName: 'Óþekkt Vegagerðarstöð', timeStatus: 'missing' });
   });
 
   it('fingerprints the raw values before rejecting, and sanitising again changes nothing', () => {
