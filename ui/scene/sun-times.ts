@@ -102,3 +102,16 @@ export function solarDayAround(instant: Date, point: GeoPoint): SolarDay {
   }
   return best as SolarDay;
 }
+
+/** The sun's geometric elevation above the horizon at the point, in degrees (no refraction). */
+export function sunElevationDegrees(instant: Date, point: GeoPoint): number {
+  const ms = instant.getTime();
+  const sun = sunAt(ms);
+  const minutesOfDay = (((ms % DAY) + DAY) % DAY) / MINUTE;
+  const trueSolarMinutes = minutesOfDay + sun.equationOfTimeMinutes + 4 * point.longitude;
+  const hourAngle = (trueSolarMinutes / 4 - 180) * DEG;
+  const phi = point.latitude * DEG;
+  const cosZenith =
+    Math.sin(phi) * Math.sin(sun.declinationRadians) + Math.cos(phi) * Math.cos(sun.declinationRadians) * Math.cos(hourAngle);
+  return 90 - Math.acos(Math.min(1, Math.max(-1, cosZenith))) / DEG;
+}
