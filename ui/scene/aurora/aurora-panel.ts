@@ -3,7 +3,7 @@
 // are inserted as text only.
 import { localization as sharedLocalization } from '../../core/i18n/localization';
 import type { LocalizationStore } from '../../core/i18n/localization-store';
-import { buildProviderStatus } from '../../core/provider-status';
+import { buildProviderStatus } from '../../core/status/provider-status';
 import { clockText, MISSING, oneDecimal, percent } from './aurora-format';
 import { buildTimelinePoint } from './aurora-timeline-chart';
 import type { AuroraSnapshot } from './aurora-types';
