@@ -14,6 +14,8 @@ import { RoadWeatherController } from './roads/road-weather';
 import { WeatherAlertsController } from './hazards/warnings/weather-alerts-controller';
 import { OfanflodController } from './hazards/avalanche/ofanflod-controller';
 import { RegionalAvalanchePanel } from './hazards/avalanche/regional-avalanche-panel';
+import { AuroraController } from './scene/aurora/aurora-controller';
+import { AuroraVisualLayer } from './scene/layers/aurora-visual-layer';
 
 export const registration: ControllerRegistration = {
   factories: {
@@ -30,5 +32,7 @@ export const registration: ControllerRegistration = {
     weatherWarnings: () => new WeatherAlertsController(),
     avalancheAlerts: () => new OfanflodController(),
     regionalAvalancheForecasts: () => new RegionalAvalanchePanel(),
+    auroraOutlook: () => new AuroraController(),
+    auroraRibbons: () => new AuroraVisualLayer(),
   },
 };

@@ -107,7 +107,7 @@ export function solarDayAround(instant: Date, point: GeoPoint): SolarDay {
 export function sunElevationDegrees(instant: Date, point: GeoPoint): number {
   const ms = instant.getTime();
   const sun = sunAt(ms);
-  const minutesOfDay = (((ms % DAY) + DAY) % DAY) / MINUTE;
+  const minutesOfDay = (((ms % DAY_MS) + DAY_MS) % DAY_MS) / MINUTE_MS;
   const trueSolarMinutes = minutesOfDay + sun.equationOfTimeMinutes + 4 * point.longitude;
   const hourAngle = (trueSolarMinutes / 4 - 180) * DEG;
   const phi = point.latitude * DEG;

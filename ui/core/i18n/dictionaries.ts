@@ -10,6 +10,7 @@ import { weatherWarningsMessages } from '../../hazards/warnings/weather-warnings
 import { earthquakeMessages } from '../../hazards/earthquakes/earthquakes.i18n';
 import { volcanoMessages } from '../../hazards/volcanoes/volcanoes.i18n';
 import { roadWeatherMessages } from '../../roads/road-weather/road-weather.i18n';
+import { auroraMessages } from '../../scene/aurora/aurora.i18n';
 
 export const messageFragments: readonly MessageFragment[] = [
   sharedMessages,
@@ -21,6 +22,7 @@ export const messageFragments: readonly MessageFragment[] = [
   earthquakeMessages,
   volcanoMessages,
   roadWeatherMessages,
+  auroraMessages,
 ];
 
 export function mergeFragments(fragments: readonly MessageFragment[]): Record<Language, Dictionary> {

@@ -1,6 +1,6 @@
 // Darkness for the aurora follows the sun at the location, not the clock: a
 // bright June night in Reykjavík never gets the sun far below the horizon.
-import { clamp01 } from '../scene-math';
+import { clamp01 } from '../../core/helpers';
 import { sunElevationDegrees, type GeoPoint } from '../sun-times';
 
 /** Degrees below the horizon at which the sky counts as fully dark (nautical dusk). */

@@ -1,8 +1,7 @@
 // Number and clock texts of the aurora card; a missing value is "—".
 import type { Language } from '../../core/i18n/types';
-import { localeFor } from '../../core/i18n/types';
 import { formatFixed, separatorFor } from '../../core/units/format-number';
-import { icelandClock } from './aurora-clock';
+import { formatIcelandClockTime } from '../../core/time';
 
 export const MISSING = '—';
 
@@ -15,5 +14,5 @@ export function percent(value: number | null): string {
 }
 
 export function clockText(time: Date, language: Language): string {
-  return Number.isFinite(time.getTime()) ? icelandClock(time, localeFor(language)) : MISSING;
+  return formatIcelandClockTime(time, language);
 }

@@ -1,4 +1,4 @@
-import { clamp01 } from '../scene-math';
+import { clamp01 } from '../../core/helpers';
 import type { AuroraOutlook } from './aurora-types';
 
 export interface AuroraScoreInput {

@@ -1,10 +1,9 @@
 // The coming night hour by hour: where it starts, each hour's score, and the
 // best three-hour window. Instants are compared in UTC; the night's start is
 // read on Iceland's clock, the locations' own.
-import { HOUR_MS, ICELAND_TIME_ZONE, instantOfWallTime, wallTimeIn } from '../../weather/iceland-time';
+import { formatIcelandClockTime, HOUR_MS, ICELAND_TIME_ZONE, instantOfWallTime, wallTimeIn } from '../../core/time';
 import type { GeoPoint } from '../sun-times';
 import { darknessAt } from './aurora-darkness';
-import { icelandClock } from './aurora-clock';
 import type { AuroraScoreCalculator } from './aurora-score';
 import type { AuroraTimelinePoint } from './aurora-types';
 import { nearestKp, type KpForecastPoint } from './noaa-kp';
@@ -67,5 +66,6 @@ export function bestWindow(points: readonly AuroraTimelinePoint[]): string | nul
   });
   const first = Math.max(0, Math.min(best - 1, n - 3));
   const last = Math.min(n - 1, first + 3);
-  return `${icelandClock(points[first]!.time)}–${icelandClock(points[last]!.time)}`;
+  // Always the Icelandic clock form, in either language.
+  return `${formatIcelandClockTime(points[first]!.time, 'is')}–${formatIcelandClockTime(points[last]!.time, 'is')}`;
 }

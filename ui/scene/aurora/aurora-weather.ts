@@ -1,6 +1,7 @@
 // The Open-Meteo part of the outlook: current and hourly cloud cover. Times
 // are read with the answer's own UTC offset, never the machine's zone.
-import { readOpenMeteoTime } from '../../weather/open-meteo-time';
+import { isRecord } from '../../core/helpers';
+import { parseTimeAtOffset } from '../../core/time';
 import type { ForecastHour } from './aurora-timeline';
 
 export interface AuroraWeather {
@@ -11,9 +12,8 @@ export interface AuroraWeather {
   hours: ForecastHour[];
 }
 
-function isRecord(value: unknown): value is Record<string, unknown> {
-  return typeof value === 'object' && value !== null && !Array.isArray(value);
-}
+const timeAt = (text: unknown, offsetSeconds: number): Date | null =>
+  typeof text === 'string' ? parseTimeAtOffset(text, offsetSeconds) : null;
 
 const finite = (value: unknown): number | null => (typeof value === 'number' && Number.isFinite(value) ? value : null);
 
@@ -38,12 +38,12 @@ export function readAuroraWeather(data: unknown): AuroraWeather {
   const covers: unknown[] = Array.isArray(hourly.cloud_cover) ? hourly.cloud_cover : [];
   const hours: ForecastHour[] = [];
   times.forEach((text, index) => {
-    const time = readOpenMeteoTime(text, offset);
+    const time = timeAt(text, offset);
     if (time) hours.push({ time, cloudCover: finite(covers[index]) });
   });
   const cloud = finite(current.cloud_cover);
   return {
-    currentTime: readOpenMeteoTime(current.time, offset),
+    currentTime: timeAt(current.time, offset),
     currentCloudCover: cloud === null ? 100 : Math.min(100, Math.max(0, cloud)),
     hours,
   };

@@ -1,6 +1,7 @@
 // Readers of the two NOAA planetary K-index products. Both products have come
 // in two shapes: arrays of records (since spring 2026) and, before that, a
 // table of string rows under a header row.
+import { isRecord } from '../../core/helpers';
 
 export interface KpForecastPoint {
   time: Date;
@@ -9,9 +10,6 @@ export interface KpForecastPoint {
 
 type Row = readonly unknown[];
 
-function isRecord(value: unknown): value is Record<string, unknown> {
-  return typeof value === 'object' && value !== null && !Array.isArray(value);
-}
 
 /** A finite number, or a non-blank text that reads as one; an empty table cell is no value. */
 export function kpNumber(value: unknown): number | null {

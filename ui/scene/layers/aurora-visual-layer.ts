@@ -45,7 +45,7 @@ export class AuroraVisualLayer extends SceneLayerBase {
     return element;
   }
 
-  protected unmount(): void {
+  protected override unmount(): void {
     this.masterObserver?.disconnect();
     this.masterObserver = null;
     this.element?.setAttribute('data-aurora-visual-state', 'idle');

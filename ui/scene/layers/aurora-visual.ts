@@ -44,7 +44,8 @@ function scoreOf(text: string | null): number {
 
 export function auroraIntensity(score: number): number {
   if (!(score >= AURORA_VISIBLE_SCORE)) return 0;
-  return Math.min(1, LOWEST_INTENSITY + ((1 - LOWEST_INTENSITY) * (score - AURORA_VISIBLE_SCORE)) / (100 - AURORA_VISIBLE_SCORE));
+  const rising = LOWEST_INTENSITY + ((1 - LOWEST_INTENSITY) * (score - AURORA_VISIBLE_SCORE)) / (100 - AURORA_VISIBLE_SCORE);
+  return Math.round(100 * Math.min(1, rising)) / 100;
 }
 
 export function evaluateAuroraVisual(input: AuroraVisualInput): AuroraVisualState {

@@ -328,7 +328,7 @@ describe('AppShellController, developer data modes', () => {
     shell.setDataMode('simulation');
     expect({ ...scene.dataset }).toMatchObject({
       developerMode: 'simulation', providerMode: 'simulation', providerId: 'simulation', providerStatus: 'simulation',
-      auroraScore: '6', lightingPhaseOverride: 'day',
+      auroraScore: '70', lightingPhaseOverride: 'day',
     });
     shell.applySimulationWeather({ ...shell.sceneRuntime.getState().weather, condition: 'snow', temperatureCelsius: -4 });
     expect(scene.dataset.weatherCondition).toBe('snow');

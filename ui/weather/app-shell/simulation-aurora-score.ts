@@ -1,7 +1,9 @@
 // A simulation shows the aurora at a fixed score; the score the aurora card
 // had published is kept aside and put back when the simulation ends.
 
-export const SIMULATION_AURORA_SCORE = '6';
+// On the outlook's 0–100 scale: a good chance, so a simulated night shows the
+// ribbons (at intensity 0.6).
+export const SIMULATION_AURORA_SCORE = '70';
 
 export class SimulationAuroraScore {
   private saved: string | null = null;
