@@ -2,6 +2,7 @@
 // fixture service through the development proxy.
 import { describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
+import { swarmBody } from '../../fixtures/services/imo-quakes';
 import { screenshot, texts, useWeatherSuite } from './weather-page';
 
 const { fixture, open } = useWeatherSuite();
@@ -130,5 +131,19 @@ describe('earthquake and volcano cards in chromium', () => {
     expect(await text(page, '#frelka-earthquake-map-preview .frelka-map-surface__title')).toBe('Earthquakes during the last 24 hours');
     expect(await page.locator('.frelka-earthquake-marker--largest').getAttribute('aria-label')).toBe('M3.4 Bárðarbunga');
     expect(await page.locator('#frelka-earthquake-map-preview').count()).toBe(1);
+  });
+
+  it('draws a busy day as a circle layer under the largest events, which stay buttons', async () => {
+    await fixture.setMode('imo-quakes', 'body', { status: 200, contentType: 'application/geo+json', body: swarmBody(Date.now(), 400) });
+    const page = await open();
+    await waitFor(page, 'earth-panel', 'ready');
+    expect(await text(page, '.earthquake-count')).toBe('400');
+    await page.click('.earthquake-map-button');
+    await page.waitForSelector('#frelka-earthquake-map-preview[data-drawn="true"]', { timeout: 30_000 });
+    expect(await data(page, '#frelka-earthquake-map-preview')).toMatchObject({ markerCount: '60', circleCount: '340' });
+    expect(await page.locator('.frelka-earthquake-marker').count()).toBe(60);
+    const magnitudes = await page.$$eval('.frelka-earthquake-marker', (els) => els.map((el) => Number((el as HTMLElement).dataset.magnitude)));
+    const largest = Math.max(...magnitudes);
+    expect(await page.locator('.frelka-earthquake-marker--largest').getAttribute('data-magnitude')).toBe(String(largest));
   });
 });

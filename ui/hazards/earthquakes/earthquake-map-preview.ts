@@ -119,9 +119,17 @@ export class EarthquakeMapPreview implements EarthquakeMapView {
     const map = this.map;
     const snapshot = this.snapshot;
     if (!map || !snapshot || !this.markers) return;
-    const events = this.markers.draw(snapshot.events);
     const surface = this.surface;
-    if (surface) surface.element.dataset.markerCount = String(events);
+    if (surface) delete surface.element.dataset.drawn;
+    const drawn = this.markers.draw(snapshot.events);
+    if (surface) {
+      surface.element.dataset.markerCount = String(drawn.buttons);
+      surface.element.dataset.circleCount = String(drawn.circles);
+      // Once the circle layer has been rendered too; tests and benchmarks wait for it.
+      map.map.once('idle', () => {
+        if (this.map === map) surface.element.dataset.drawn = 'true';
+      });
+    }
     const positions = snapshot.events.map((event) => [event.longitude, event.latitude] as const);
     if (positions.length === 0) map.map.jumpTo({ center: [...EARTHQUAKE_MAP_CENTER] as [number, number], zoom: EARTHQUAKE_MAP_ZOOM });
     else if (positions.length === 1) map.map.jumpTo({ center: [...positions[0]!] as [number, number], zoom: SINGLE_EVENT_ZOOM });
