@@ -6,6 +6,13 @@ import { UnitSelector } from './core/units';
 import { MasterScene } from './scene/master/master-scene';
 import { SceneOrchestrator } from './scene/orchestrator/scene-orchestrator';
 import { LightingPhaseLayer } from './scene/layers/lighting-phase-layer';
+import { AtmosphereLayer } from './scene/layers/atmosphere/atmosphere-layer';
+import { CameraDrift } from './scene/layers/camera/camera-drift';
+import { ParallaxController } from './scene/layers/camera/parallax-controller';
+import { CloudRuntime } from './scene/layers/clouds/cloud-runtime';
+import { WeatherFogLayer } from './scene/layers/fog/weather-fog-layer';
+import { RainLayer } from './scene/layers/precipitation/rain-layer';
+import { SnowLayer } from './scene/layers/precipitation/snow-layer';
 import { AppShellController } from './weather/app-shell';
 import { ForecastController } from './weather/forecast-panel';
 import { EarthquakeController } from './hazards/earthquakes';
@@ -24,6 +31,13 @@ export const registration: ControllerRegistration = {
     masterScene: () => new MasterScene(),
     sceneOrchestrator: () => new SceneOrchestrator(),
     lightingLayer: () => new LightingPhaseLayer(),
+    atmosphereLayer: () => new AtmosphereLayer(),
+    fogBanks: () => new WeatherFogLayer(),
+    rainLayer: () => new RainLayer(),
+    snowLayer: () => new SnowLayer(),
+    cloudLayers: () => new CloudRuntime(),
+    cameraTimeline: (context) => context.shared('cameraDrift', () => new CameraDrift(context.scene)),
+    cameraParallaxApplier: (context) => new ParallaxController(context.scene, context.shared('cameraDrift', () => new CameraDrift(context.scene))),
     appShell: (context) => new AppShellController(context.scene, { variant: context.variant, developerTools: context.config.developerTools, query: context.query }),
     forecastPanel: (context) => new ForecastController(context.scene),
     earthquakes: (context) => new EarthquakeController(context.scene),

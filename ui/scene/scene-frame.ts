@@ -1,9 +1,9 @@
 /** Passed to the pipeline layers on each on-demand render. */
 export interface SceneFrame {
   timestampMilliseconds: number;
-  /** Always 0: the pipeline renders on demand, not on a frame loop. */
+  /** Real seconds since the previous render (0 on the first). */
   deltaTimeSeconds: number;
-  /** Always 0, for the same reason. */
+  /** Real seconds since the first render. */
   elapsedTimeSeconds: number;
   /** Counts renders from 1. */
   frameNumber: number;

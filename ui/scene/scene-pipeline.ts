@@ -1,13 +1,14 @@
 import { LayerManager } from './layer-manager';
+import { FogLayer } from './layers/fog/valley-fog-layer';
 import { LightingLayer } from './layers/solar-shading-layer';
 import { RenderPipeline } from './render-pipeline';
 import type { SceneLayer } from './scene-layer';
 
 export type SceneLayerFactory = () => SceneLayer;
 
-let fogLayerFactory: SceneLayerFactory | null = null;
+let fogLayerFactory: SceneLayerFactory | null = () => new FogLayer();
 
-/** The valley fog module plugs its layer into every pipeline built after this call. */
+/** Replaces the valley fog layer of every pipeline built after this call (null: none). */
 export function registerFogLayer(factory: SceneLayerFactory | null): void {
   fogLayerFactory = factory;
 }

@@ -25,6 +25,8 @@ export class SceneRuntime {
   private readonly listeners: SceneStateListener[] = [];
   private resizeObserver: ResizeObserver | null = null;
   private frameNumber = 0;
+  private startedAt: number | null = null;
+  private lastRenderAt: number | null = null;
   private started = false;
   private stopped = false;
 
@@ -102,12 +104,17 @@ export class SceneRuntime {
   private render(): void {
     if (!this.isLive()) return;
     this.frameNumber += 1;
+    // Real time, so layers that move between renders (the valley fog) move by
+    // what actually passed; the layers cap long gaps themselves.
+    const now = performance.now();
+    this.startedAt ??= now;
     const frame: SceneFrame = {
-      timestampMilliseconds: performance.now(),
-      deltaTimeSeconds: 0,
-      elapsedTimeSeconds: 0,
+      timestampMilliseconds: now,
+      deltaTimeSeconds: this.lastRenderAt === null ? 0 : (now - this.lastRenderAt) / 1000,
+      elapsedTimeSeconds: (now - this.startedAt) / 1000,
       frameNumber: this.frameNumber,
     };
+    this.lastRenderAt = now;
     this.renderer.update(frame, this.state);
     this.renderer.render(frame, this.state);
     for (const listener of [...this.listeners]) listener(this.state);

@@ -8,9 +8,18 @@ import {
   SceneOrchestrator,
   SceneRuntime,
   SkyPhaseControls,
+  atmosphereComposer,
   publishSceneWeather,
+  skyPhaseOf,
+  SKY_PHASE_PRESETS,
   type SceneWeather,
 } from '../../../ui/scene';
+import { CloudRuntime } from '../../../ui/scene/layers/clouds/cloud-runtime';
+import { AtmosphereLayer } from '../../../ui/scene/layers/atmosphere/atmosphere-layer';
+import { WeatherFogLayer } from '../../../ui/scene/layers/fog/weather-fog-layer';
+import { RainLayer } from '../../../ui/scene/layers/precipitation/rain-layer';
+import { SnowLayer } from '../../../ui/scene/layers/precipitation/snow-layer';
+import { sceneWeatherCase } from '../../support/scene-weathers';
 
 const query = new URLSearchParams(location.search);
 const scene = document.getElementById('scene')!;
@@ -20,26 +29,60 @@ localization.start();
 const masterScene = new MasterScene(query.get('probe') === 'off' ? { minimumMotionFps: 0 } : {});
 const orchestrator = new SceneOrchestrator();
 const lighting = new LightingPhaseLayer();
+const atmosphere = new AtmosphereLayer();
+const fog = new WeatherFogLayer();
+const rain = new RainLayer();
+const snow = new SnowLayer();
+const clouds = new CloudRuntime();
 const now = query.get('now');
 const runtime = new SceneRuntime(scene, now ? { now: () => new Date(now) } : {});
 const controls = new SkyPhaseControls(runtime, scene);
 
+/** Puts a named weather and its phase into the scene, as a provider answer and the clock would. */
+function applyWeatherCase(name: string): void {
+  const entry = sceneWeatherCase(name);
+  if (!entry) return;
+  scene.setAttribute('data-lighting-phase-override', entry.phase);
+  const preset = SKY_PHASE_PRESETS[entry.phase];
+  runtime.update((state) => {
+    const time = { ...state.time, dayProgress: preset.dayProgress, isDay: preset.isDay };
+    return { ...state, time, lighting: { ...preset.lighting }, weather: { ...entry.weather }, atmosphere: atmosphereComposer.compose(entry.weather, time) };
+  });
+}
+
 masterScene.start(scene);
 orchestrator.start(scene);
 lighting.start(scene);
+atmosphere.start(scene);
+fog.start(scene);
+rain.start(scene);
+snow.start(scene);
+clouds.start(scene);
 controls.start();
-runtime.subscribe((state) => publishSceneWeather(scene, state.weather));
+runtime.subscribe((state) => {
+  scene.setAttribute('data-sky-phase', skyPhaseOf(state.time));
+  scene.setAttribute('data-time', state.time.isDay ? 'day' : 'night');
+  publishSceneWeather(scene, state.weather);
+});
 runtime.start();
+const initial = query.get('weather');
+if (initial) applyWeatherCase(initial);
 
 Object.assign(window, {
   sceneHarness: {
     runtime,
+    applyWeatherCase,
     setWeather(weather: Partial<SceneWeather>): void {
       runtime.update((state) => ({ ...state, weather: { ...state.weather, ...weather } }));
     },
     stop(): void {
       controls.stop();
       runtime.stop();
+      clouds.stop();
+      snow.stop();
+      rain.stop();
+      fog.stop();
+      atmosphere.stop();
       lighting.stop();
       orchestrator.stop();
       masterScene.stop();

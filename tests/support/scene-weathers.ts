@@ -1,0 +1,25 @@
+// Six weathers a person should tell apart at a glance, shared by the browser
+// and real-window tests and the scene benchmark.
+import type { SceneWeather } from '../../ui/scene/scene-weather';
+
+export type SceneWeatherName = 'clear-day' | 'overcast' | 'rain' | 'heavy-snow' | 'fog' | 'clear-night';
+
+export interface SceneWeatherCase {
+  name: SceneWeatherName;
+  /** Sky phase of the scene state and lighting phase of the artwork. */
+  phase: 'day' | 'night';
+  weather: SceneWeather;
+}
+
+export const SCENE_WEATHERS: readonly SceneWeatherCase[] = [
+  { name: 'clear-day', phase: 'day', weather: { condition: 'clear', temperatureCelsius: 8, dewPointCelsius: 0, humidity: 0.55, cloudCover: 0.08, precipitationIntensity: 0, windSpeedMetersPerSecond: 3, windDirectionDegrees: 270, visibilityMeters: 40000 } },
+  { name: 'overcast', phase: 'day', weather: { condition: 'cloudy', temperatureCelsius: 6, dewPointCelsius: 3, humidity: 0.8, cloudCover: 0.96, precipitationIntensity: 0, windSpeedMetersPerSecond: 7, windDirectionDegrees: 200, visibilityMeters: 20000 } },
+  { name: 'rain', phase: 'day', weather: { condition: 'rain', temperatureCelsius: 7, dewPointCelsius: 6, humidity: 0.93, cloudCover: 0.92, precipitationIntensity: 2.5, windSpeedMetersPerSecond: 9, windDirectionDegrees: 160, visibilityMeters: 6000 } },
+  { name: 'heavy-snow', phase: 'day', weather: { condition: 'snow', temperatureCelsius: -4, dewPointCelsius: -5, humidity: 0.9, cloudCover: 1, precipitationIntensity: 4, windSpeedMetersPerSecond: 8, windDirectionDegrees: 30, visibilityMeters: 1500 } },
+  { name: 'fog', phase: 'day', weather: { condition: 'fog', temperatureCelsius: 4, dewPointCelsius: 3.8, humidity: 0.98, cloudCover: 0.82, precipitationIntensity: 0, windSpeedMetersPerSecond: 0.8, windDirectionDegrees: 135, visibilityMeters: 350 } },
+  { name: 'clear-night', phase: 'night', weather: { condition: 'clear', temperatureCelsius: -2, dewPointCelsius: -6, humidity: 0.7, cloudCover: 0.05, precipitationIntensity: 0, windSpeedMetersPerSecond: 2, windDirectionDegrees: 90, visibilityMeters: 40000 } },
+];
+
+export function sceneWeatherCase(name: string): SceneWeatherCase | undefined {
+  return SCENE_WEATHERS.find((entry) => entry.name === name);
+}
