@@ -84,7 +84,7 @@ describe('scene in chromium', () => {
     });
     expect(layout).toEqual({
       first: 'master-scene',
-      children: ['master-scene__artwork', 'master-scene__veil', 'lighting-layer'],
+      children: ['master-scene__artwork', 'master-scene__veil', 'lighting-layer', 'atmosphere-layer', 'fog-layer', 'rain-layer', 'snow-layer', 'frelka-cloud-layer'],
       master: { position: 'fixed', zIndex: '20', contain: 'strict', pointer: 'none' },
       artwork: { width: 1536, height: 1024, rendered: expect.closeTo(1280 * 1.04, 0) },
       phaseLayer: '2',

@@ -16,6 +16,8 @@ import {
 } from '../../../ui/scene';
 import { CloudRuntime } from '../../../ui/scene/layers/clouds/cloud-runtime';
 import { AtmosphereLayer } from '../../../ui/scene/layers/atmosphere/atmosphere-layer';
+import { CameraDrift } from '../../../ui/scene/layers/camera/camera-drift';
+import { ParallaxController } from '../../../ui/scene/layers/camera/parallax-controller';
 import { WeatherFogLayer } from '../../../ui/scene/layers/fog/weather-fog-layer';
 import { RainLayer } from '../../../ui/scene/layers/precipitation/rain-layer';
 import { SnowLayer } from '../../../ui/scene/layers/precipitation/snow-layer';
@@ -37,6 +39,8 @@ const clouds = new CloudRuntime();
 const now = query.get('now');
 const runtime = new SceneRuntime(scene, now ? { now: () => new Date(now) } : {});
 const controls = new SkyPhaseControls(runtime, scene);
+const camera = new CameraDrift(scene);
+const parallax = new ParallaxController(scene, camera);
 
 /** Puts a named weather and its phase into the scene, as a provider answer and the clock would. */
 function applyWeatherCase(name: string): void {
@@ -65,6 +69,8 @@ runtime.subscribe((state) => {
   publishSceneWeather(scene, state.weather);
 });
 runtime.start();
+camera.start();
+parallax.start();
 const initial = query.get('weather');
 if (initial) applyWeatherCase(initial);
 
@@ -75,7 +81,10 @@ Object.assign(window, {
     setWeather(weather: Partial<SceneWeather>): void {
       runtime.update((state) => ({ ...state, weather: { ...state.weather, ...weather } }));
     },
+    camera,
     stop(): void {
+      parallax.stop();
+      camera.stop();
       controls.stop();
       runtime.stop();
       clouds.stop();
