@@ -1,5 +1,5 @@
 import { fixed } from '../../scene-math';
-import { mediaPrefersReducedMotion } from '../precipitation/rain-layer';
+import { prefersReducedMotion } from '../../kit';
 import { cameraPhase, cameraStateAt, copyCameraState, restCameraState, type CameraState } from './camera-math';
 
 export type CameraListener = (state: CameraState) => void;
@@ -24,7 +24,7 @@ export class CameraDrift {
   private readonly cancelFrame: (handle: number) => void;
 
   constructor(private readonly scene: HTMLElement, options: CameraDriftOptions = {}) {
-    this.prefersReducedMotion = options.prefersReducedMotion ?? mediaPrefersReducedMotion;
+    this.prefersReducedMotion = options.prefersReducedMotion ?? prefersReducedMotion;
     this.now = options.now ?? (() => performance.now());
     this.requestFrame = options.requestFrame ?? ((callback) => requestAnimationFrame(callback));
     this.cancelFrame = options.cancelFrame ?? ((handle) => cancelAnimationFrame(handle));

@@ -1,5 +1,7 @@
+import { readScenePlan, SceneLayerBase, type LayerConditions, type PublishedScenePlan } from '../../kit';
 import { fixed } from '../../scene-math';
 import { SCENE_WEATHER_CHANGE_EVENT } from '../../scene-weather';
+import { setAttributes, setProperties } from '../element-writes';
 import { cloudCountsFor, cloudDriftFor, type CloudCounts } from './cloud-plan';
 import { CloudView } from './cloud-view';
 
@@ -19,19 +21,15 @@ function numberOr(value: unknown, fallback: number): number {
  * The painted clouds: seeded cirrus, stratocumulus and stratus shown by cover,
  * drifting downwind, faded in and out by the scene plan.
  */
-export class CloudRuntime {
+export class CloudRuntime extends SceneLayerBase {
   readonly view = new CloudView();
-  private scene: HTMLElement | null = null;
   private hideTimer: ReturnType<typeof setTimeout> | null = null;
   private cirrusLoaded = 0;
   private cirrusFailed = false;
   private counts: CloudCounts = { cirrus: 0, stratocumulus: 0, stratus: 0 };
-  private readonly prefersReducedMotion: () => boolean;
 
   constructor(options: CloudRuntimeOptions = {}) {
-    this.prefersReducedMotion =
-      options.prefersReducedMotion ??
-      (() => typeof window.matchMedia === 'function' && window.matchMedia('(prefers-reduced-motion: reduce)').matches);
+    super(options);
     for (const image of this.view.cirrus) {
       if (image.complete && image.naturalWidth > 0) this.onCirrusLoad();
       else {
@@ -43,24 +41,20 @@ export class CloudRuntime {
     this.applyWind(0, 0);
   }
 
-  start(scene?: HTMLElement): void {
-    if (this.scene || !scene) return;
-    const master = scene.querySelector<HTMLElement>('.master-scene');
-    if (!master) return;
-    this.scene = scene;
-    scene.addEventListener(SCENE_WEATHER_CHANGE_EVENT, this.onWeatherChange);
-    master.append(this.view.root);
+  protected mount(_host: HTMLElement, scene: HTMLElement): HTMLElement {
+    this.listen(scene, SCENE_WEATHER_CHANGE_EVENT, this.onWeatherChange);
     this.view.root.setAttribute('data-cloud-runtime', 'ready');
-    this.applyPolicy();
+    return this.view.root;
   }
 
-  stop(): void {
-    if (!this.scene) return;
+  protected override unmount(): void {
     this.cancelHide();
-    this.scene.removeEventListener(SCENE_WEATHER_CHANGE_EVENT, this.onWeatherChange);
-    this.view.root.remove();
     this.view.root.setAttribute('data-cloud-runtime', 'stopped');
-    this.scene = null;
+  }
+
+  /** The plan or the graphics profile changed: only the policy depends on them. */
+  protected render(published: PublishedScenePlan | null, conditions: LayerConditions): void {
+    this.applyPolicy(published, conditions);
   }
 
   private readonly onWeatherChange = (event: Event): void => {
@@ -69,11 +63,11 @@ export class CloudRuntime {
   };
 
   applyWeather(weather: Record<string, unknown>): void {
-    const attribute = this.scene?.getAttribute('data-scene-cloud-cover');
-    const fromScene = attribute !== null && attribute !== undefined && attribute.trim() !== '' ? Number(attribute) : Number.NaN;
+    const published = this.scene ? readScenePlan(this.scene) : null;
+    const fromScene = published && this.scene?.hasAttribute('data-scene-cloud-cover') ? published.weather.cloudCover : Number.NaN;
     this.applyCover(Number.isFinite(fromScene) ? fromScene : numberOr(weather.cloudCover, 0));
     this.applyWind(numberOr(weather.windSpeedMetersPerSecond, 0), numberOr(weather.windDirectionDegrees, 0));
-    this.applyPolicy();
+    this.applyPolicy(published, this.conditions());
   }
 
   private applyCover(cover: number): void {
@@ -114,18 +108,17 @@ export class CloudRuntime {
     setAttribute(root, 'data-cloud-motion-profile', simulation ? 'simulation-boost' : 'runtime');
   }
 
-  private applyPolicy(): void {
+  private applyPolicy(published: PublishedScenePlan | null, conditions: LayerConditions): void {
     const scene = this.scene;
     if (!scene) return;
     const root = this.view.root;
-    const visibility = scene.getAttribute('data-scene-cloud-visibility');
-    const planned = scene.getAttribute('data-scene-plan-clouds') !== 'inactive';
-    const asked = scene.getAttribute('data-scene-transition-clouds');
-    const still = this.prefersReducedMotion() || scene.getAttribute('data-graphics-profile') === 'legacy';
-    const transition: Transition = !still && (asked === 'fade-in' || asked === 'fade-out') ? asked : 'instant';
+    const visibility = published?.plan.cloudVisibility ?? 'normal';
+    const planned = published?.plan.clouds !== 'inactive';
+    const asked = published?.transition.clouds;
+    const transition: Transition = conditions.motion === 'smooth' && (asked === 'fade-in' || asked === 'fade-out') ? asked : 'instant';
 
     this.cancelHide();
-    setAttribute(root, 'data-cloud-visibility', visibility === 'reduced' || visibility === 'obscured' ? visibility : 'normal');
+    setAttribute(root, 'data-cloud-visibility', visibility);
     setAttribute(root, 'data-cloud-source', scene.hasAttribute('data-scene-cloud-cover') ? 'scene' : 'weather');
     setAttribute(root, 'data-cloud-plan', planned ? 'active' : 'inactive');
     setAttribute(root, 'data-cloud-transition', transition);
@@ -185,9 +178,9 @@ export class CloudRuntime {
 }
 
 function setAttribute(element: HTMLElement, name: string, value: string): void {
-  if (element.getAttribute(name) !== value) element.setAttribute(name, value);
+  setAttributes(element, { [name]: value });
 }
 
 function setProperty(element: HTMLElement, name: string, value: string): void {
-  if (element.style.getPropertyValue(name) !== value) element.style.setProperty(name, value);
+  setProperties(element, { [name]: value });
 }

@@ -1,4 +1,5 @@
-import { clamp01, fold360 } from '../../scene-math';
+import { clamp01 } from '../../../core/helpers';
+import { fold360 } from '../../scene-math';
 import type { SceneFrame } from '../../scene-frame';
 import type { PerformanceLevel, SceneState } from '../../scene-state';
 

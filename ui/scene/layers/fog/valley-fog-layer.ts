@@ -2,7 +2,7 @@ import type { SceneFrame } from '../../scene-frame';
 import type { SceneLayer } from '../../scene-layer';
 import type { PerformanceLevel, SceneState } from '../../scene-state';
 import { fixed } from '../../scene-math';
-import { mediaPrefersReducedMotion } from '../precipitation/rain-layer';
+import { prefersReducedMotion } from '../../kit';
 import { ValleyFogEngine, type FogComposition } from './valley-fog-engine';
 import { FogRenderer } from './valley-fog-renderer';
 
@@ -37,7 +37,7 @@ export class FogLayer implements SceneLayer {
   private readonly now: () => number;
 
   constructor(options: FogLayerOptions = {}) {
-    this.prefersReducedMotion = options.prefersReducedMotion ?? mediaPrefersReducedMotion;
+    this.prefersReducedMotion = options.prefersReducedMotion ?? prefersReducedMotion;
     this.now = options.now ?? (() => performance.now());
   }
 

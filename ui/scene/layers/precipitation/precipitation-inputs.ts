@@ -1,3 +1,4 @@
+import type { PublishedScenePlan } from '../../kit';
 import { INTENSITIES, type PrecipitationInputs, type PrecipitationIntensity, type PrecipitationKind } from './precipitation-plan';
 
 function finite(scene: HTMLElement, name: string): number | null {
@@ -7,18 +8,11 @@ function finite(scene: HTMLElement, name: string): number | null {
   return Number.isFinite(value) ? value : null;
 }
 
-/** The scene element's attributes a precipitation layer watches. */
+/** The scene attributes besides the plan that a precipitation layer watches. */
 export function precipitationAttributes(kind: PrecipitationKind): string[] {
   return [
     kind === 'rain' ? 'data-rain-preview-rate' : 'data-snow-preview',
-    'data-graphics-profile',
     'data-provider-mode',
-    'data-scene-precipitation-mode',
-    'data-scene-plan-rain',
-    'data-scene-plan-snow',
-    `data-scene-transition-${kind}`,
-    'data-scene-precipitation',
-    'data-scene-temperature',
     'data-weather-precipitation',
     'data-weather-temperature',
     'data-weather-wind-speed',
@@ -26,8 +20,13 @@ export function precipitationAttributes(kind: PrecipitationKind): string[] {
   ];
 }
 
-export function readPrecipitationInputs(kind: PrecipitationKind, scene: HTMLElement, reducedMotion: boolean): PrecipitationInputs {
-  const other = kind === 'rain' ? 'snow' : 'rain';
+/** The plan's values where there is a plan; the published weather and previews otherwise and besides. */
+export function readPrecipitationInputs(
+  kind: PrecipitationKind,
+  scene: HTMLElement,
+  published: PublishedScenePlan | null,
+  conditions: { legacy: boolean; reducedMotion: boolean },
+): PrecipitationInputs {
   let previewRate: number | null = null;
   let previewIntensity: PrecipitationIntensity | null = null;
   if (kind === 'rain') {
@@ -37,25 +36,23 @@ export function readPrecipitationInputs(kind: PrecipitationKind, scene: HTMLElem
     const value = scene.getAttribute('data-snow-preview') as PrecipitationIntensity | null;
     previewIntensity = value !== null && INTENSITIES.includes(value) ? value : null;
   }
-  const rate = (name: string) => {
-    const value = finite(scene, name);
-    return value === null ? null : Math.max(0, value);
-  };
+  const weatherRate = finite(scene, 'data-weather-precipitation');
+  const plan = published?.plan;
   return {
     previewRate,
     previewIntensity,
-    sceneRate: rate('data-scene-precipitation'),
-    weatherRate: rate('data-weather-precipitation'),
-    sceneTemperature: finite(scene, 'data-scene-temperature'),
+    sceneRate: published ? published.weather.precipitationRate : null,
+    weatherRate: weatherRate === null ? null : Math.max(0, weatherRate),
+    sceneTemperature: published ? published.weather.temperatureCelsius : null,
     weatherTemperature: finite(scene, 'data-weather-temperature'),
     windSpeed: finite(scene, 'data-weather-wind-speed'),
     windDirection: finite(scene, 'data-weather-wind-direction'),
-    sceneMode: scene.getAttribute('data-scene-precipitation-mode'),
-    plan: scene.getAttribute(`data-scene-plan-${kind}`),
-    otherPlan: scene.getAttribute(`data-scene-plan-${other}`),
-    sceneTransition: scene.getAttribute(`data-scene-transition-${kind}`),
+    sceneMode: plan?.precipitationMode ?? null,
+    plan: plan ? plan[kind] : null,
+    otherPlan: plan ? plan[kind === 'rain' ? 'snow' : 'rain'] : null,
+    sceneTransition: published ? published.transition[kind] : null,
     providerMode: scene.getAttribute('data-provider-mode'),
-    legacy: scene.getAttribute('data-graphics-profile') === 'legacy',
-    reducedMotion,
+    legacy: conditions.legacy,
+    reducedMotion: conditions.reducedMotion,
   };
 }

@@ -1,4 +1,5 @@
-import { clamp, clamp01, fold360 } from '../../scene-math';
+import { clamp, clamp01 } from '../../../core/helpers';
+import { fold360 } from '../../scene-math';
 
 export type PrecipitationKind = 'rain' | 'snow';
 export type PrecipitationIntensity = 'off' | 'light' | 'moderate' | 'heavy';

@@ -1,37 +1,35 @@
+import { GRAPHICS_PROFILE_ATTRIBUTE, SCENE_PLAN_ATTRIBUTES, SceneLayerBase, type LayerConditions, type PublishedScenePlan } from '../../kit';
 import { QUALITY_PROFILE_CHANGE_EVENT } from '../../quality/quality-profiles';
 import { fixed } from '../../scene-math';
 import { SCENE_WEATHER_CHANGE_EVENT } from '../../scene-weather';
+import { setAttributes, setProperties } from '../element-writes';
 import { PrecipitationCrossfade } from './precipitation-crossfade';
 import { precipitationAttributes, readPrecipitationInputs } from './precipitation-inputs';
-import { planPrecipitation, rainMotion, RAIN_OPACITY } from './precipitation-plan';
+import { planPrecipitation, rainMotion, RAIN_OPACITY, type PrecipitationIntensity } from './precipitation-plan';
 import { rainSheetBackground } from './rain-tiles';
 
 export interface PrecipitationLayerOptions {
   prefersReducedMotion?: () => boolean;
 }
 
-export function mediaPrefersReducedMotion(): boolean {
-  return typeof window.matchMedia === 'function' && window.matchMedia('(prefers-reduced-motion: reduce)').matches;
+/** Falling precipitation moves about this often (see the style sheet). */
+export const PRECIPITATION_STEPS_PER_SECOND = 30;
+
+export function precipitationWatch(kind: 'rain' | 'snow'): string[] {
+  return [...SCENE_PLAN_ATTRIBUTES, GRAPHICS_PROFILE_ATTRIBUTE, ...precipitationAttributes(kind)];
 }
 
 /** Two painted sheets of slanted streaks, by the rain share of the precipitation. */
-export class RainLayer {
-  private scene: HTMLElement | null = null;
-  private element: HTMLDivElement | null = null;
-  private observer: MutationObserver | null = null;
+export class RainLayer extends SceneLayerBase {
   private crossfade: PrecipitationCrossfade | null = null;
   private sheets: { near: HTMLDivElement; far: HTMLDivElement } | null = null;
   private paintedKey = '';
-  private readonly prefersReducedMotion: () => boolean;
 
   constructor(options: PrecipitationLayerOptions = {}) {
-    this.prefersReducedMotion = options.prefersReducedMotion ?? mediaPrefersReducedMotion;
+    super({ watch: precipitationWatch('rain'), ...options });
   }
 
-  start(scene?: HTMLElement): void {
-    if (this.scene || !scene) return;
-    const master = scene.querySelector<HTMLElement>('.master-scene');
-    if (!master) return;
+  protected mount(_host: HTMLElement, scene: HTMLElement): HTMLElement {
     const element = document.createElement('div');
     element.className = 'rain-layer';
     element.setAttribute('aria-hidden', 'true');
@@ -42,62 +40,36 @@ export class RainLayer {
     element.append(far, near);
     this.sheets = { near, far };
     this.paintedKey = '';
-    master.append(element);
-    this.scene = scene;
-    this.element = element;
     this.crossfade = new PrecipitationCrossfade(element, 'rain');
-    scene.addEventListener(SCENE_WEATHER_CHANGE_EVENT, this.evaluate);
-    window.addEventListener(QUALITY_PROFILE_CHANGE_EVENT, this.evaluate);
-    this.observer = new MutationObserver(this.evaluate);
-    this.observer.observe(scene, { attributes: true, attributeFilter: precipitationAttributes('rain') });
-    this.evaluate();
+    this.listen(scene, SCENE_WEATHER_CHANGE_EVENT, this.update);
+    this.listen(window, QUALITY_PROFILE_CHANGE_EVENT, this.update);
+    return element;
   }
 
-  stop(): void {
-    if (!this.scene) return;
+  protected override unmount(): void {
     this.crossfade?.cancel();
-    this.observer?.disconnect();
-    this.observer = null;
-    this.scene.removeEventListener(SCENE_WEATHER_CHANGE_EVENT, this.evaluate);
-    window.removeEventListener(QUALITY_PROFILE_CHANGE_EVENT, this.evaluate);
-    this.element?.setAttribute('data-rain-state', 'idle');
-    this.element?.remove();
-    this.element = null;
     this.crossfade = null;
     this.sheets = null;
-    this.scene = null;
+    this.element?.setAttribute('data-rain-state', 'idle');
   }
 
-  /** The streak tiles change only with the intensity and the wind's angles. */
-  private paintSheets(intensity: string, angles: readonly number[]): void {
-    if (!this.sheets || intensity === 'off') return;
-    const rounded = angles.map((angle) => Math.round(angle * 10) / 10);
-    const key = `${intensity}:${rounded.join(',')}`;
-    if (key === this.paintedKey) return;
-    this.paintedKey = key;
-    const shown = intensity as 'light' | 'moderate' | 'heavy';
-    this.sheets.near.style.setProperty('--rain-tiles', rainSheetBackground('near', shown, rounded.slice(0, 3)));
-    this.sheets.far.style.setProperty('--rain-tiles', rainSheetBackground('far', shown, rounded.slice(3)));
-  }
-
-  private readonly evaluate = (): void => {
+  protected render(published: PublishedScenePlan | null, conditions: LayerConditions): void {
     const { scene, element, crossfade } = this;
     if (!scene || !element || !crossfade) return;
-    const inputs = readPrecipitationInputs('rain', scene, this.prefersReducedMotion());
+    const inputs = readPrecipitationInputs('rain', scene, published, conditions);
     const plan = planPrecipitation('rain', inputs);
     crossfade.cancel();
     const outcome = crossfade.decide(plan);
     const visible = outcome.shown !== 'off';
     const motion = rainMotion(plan.windSpeed, plan.windDirection);
-    const still = inputs.legacy || inputs.reducedMotion;
-    const attributes: Record<string, string> = {
+    setAttributes(element, {
       'data-rain-state': visible ? (outcome.fadingOut ? 'transitioning' : 'visible') : 'off',
       'data-rain-intensity': outcome.shown,
       'data-rain-source': plan.source,
       'data-rain-plan': plan.planned ? 'active' : 'inactive',
       'data-rain-transition': plan.transition,
-      'data-rain-motion': visible && !still ? 'drift' : 'static',
-      'data-rain-legacy-override': inputs.legacy ? 'active' : 'inactive',
+      'data-rain-motion': visible && conditions.motion === 'smooth' ? 'drift' : 'static',
+      'data-rain-legacy-override': conditions.legacy ? 'active' : 'inactive',
       'data-rain-preview': inputs.previewRate === null ? 'off' : fixed(inputs.previewRate, 2),
       'data-rain-rate': fixed(plan.effectiveRate, 2),
       'data-rain-raw-rate': fixed(plan.rawRate, 2),
@@ -105,35 +77,33 @@ export class RainLayer {
       'data-rain-scene-mode': inputs.sceneMode ?? 'legacy-auto',
       'data-rain-temperature': `${fixed(plan.temperature, 1)} °C`,
       'data-rain-wind': `${fixed(plan.windSpeed, 1)} m/s · ${fixed(Math.round(plan.windDirection), 0)}°`,
-    };
-    for (const [name, value] of Object.entries(attributes)) setAttribute(element, name, value);
-    const names = ['near-a', 'near-b', 'near-c', 'far-a', 'far-b', 'far-c'];
-    names.forEach((name, index) => setProperty(element, `--rain-angle-${name}`, `${fixed(motion.angles[index]!, 1)}deg`));
-    this.paintSheets(outcome.shown, motion.angles);
-    setProperty(element, '--rain-intensity', String(RAIN_OPACITY[outcome.shown]));
-    setProperty(element, '--rain-speed-near', `${fixed(motion.nearSeconds, 2)}s`);
-    setProperty(element, '--rain-speed-far', `${fixed(motion.farSeconds, 2)}s`);
-    setProperty(element, '--rain-steps-near', String(stepsAt30Hz(motion.nearSeconds)));
-    setProperty(element, '--rain-steps-far', String(stepsAt30Hz(motion.farSeconds)));
-    crossfade.run(plan, outcome, () => {
-      setAttribute(element, 'data-rain-state', 'off');
-      setAttribute(element, 'data-rain-intensity', 'off');
-      setProperty(element, '--rain-intensity', '0');
     });
-  };
-}
+    const names = ['near-a', 'near-b', 'near-c', 'far-a', 'far-b', 'far-c'];
+    const angles: Record<string, string> = {};
+    names.forEach((name, index) => { angles[`--rain-angle-${name}`] = `${fixed(motion.angles[index]!, 1)}deg`; });
+    this.paintSheets(outcome.shown, motion.angles);
+    setProperties(element, {
+      ...angles,
+      '--rain-intensity': String(RAIN_OPACITY[outcome.shown]),
+      '--rain-speed-near': `${fixed(motion.nearSeconds, 2)}s`,
+      '--rain-speed-far': `${fixed(motion.farSeconds, 2)}s`,
+      '--rain-steps-near': String(Math.max(1, Math.round(motion.nearSeconds * PRECIPITATION_STEPS_PER_SECOND))),
+      '--rain-steps-far': String(Math.max(1, Math.round(motion.farSeconds * PRECIPITATION_STEPS_PER_SECOND))),
+    });
+    crossfade.run(plan, outcome, () => {
+      setAttributes(element, { 'data-rain-state': 'off', 'data-rain-intensity': 'off' });
+      setProperties(element, { '--rain-intensity': '0' });
+    });
+  }
 
-/** Steps of a cycle so the sheet moves about 30 times a second. */
-function stepsAt30Hz(seconds: number): number {
-  return Math.max(1, Math.round(seconds * PRECIPITATION_STEPS_PER_SECOND));
-}
-
-export const PRECIPITATION_STEPS_PER_SECOND = 30;
-
-export function setAttribute(element: HTMLElement, name: string, value: string): void {
-  if (element.getAttribute(name) !== value) element.setAttribute(name, value);
-}
-
-export function setProperty(element: HTMLElement, name: string, value: string): void {
-  if (element.style.getPropertyValue(name) !== value) element.style.setProperty(name, value);
+  /** The streak tiles change only with the intensity and the wind's angles. */
+  private paintSheets(intensity: PrecipitationIntensity, angles: readonly number[]): void {
+    if (!this.sheets || intensity === 'off') return;
+    const rounded = angles.map((angle) => Math.round(angle * 10) / 10);
+    const key = `${intensity}:${rounded.join(',')}`;
+    if (key === this.paintedKey) return;
+    this.paintedKey = key;
+    this.sheets.near.style.setProperty('--rain-tiles', rainSheetBackground('near', intensity, rounded.slice(0, 3)));
+    this.sheets.far.style.setProperty('--rain-tiles', rainSheetBackground('far', intensity, rounded.slice(3)));
+  }
 }

@@ -1,32 +1,27 @@
+import { SceneLayerBase, type LayerConditions, type PublishedScenePlan } from '../../kit';
 import { QUALITY_PROFILE_CHANGE_EVENT } from '../../quality/quality-profiles';
 import { fixed } from '../../scene-math';
 import { SCENE_WEATHER_CHANGE_EVENT } from '../../scene-weather';
+import { setAttributes, setProperties } from '../element-writes';
 import { PrecipitationCrossfade } from './precipitation-crossfade';
-import { precipitationAttributes, readPrecipitationInputs } from './precipitation-inputs';
+import { readPrecipitationInputs } from './precipitation-inputs';
 import { flakeCap, planPrecipitation, snowMotion, SNOW_FLAKES } from './precipitation-plan';
-import { mediaPrefersReducedMotion, setAttribute, setProperty, type PrecipitationLayerOptions } from './rain-layer';
+import { precipitationWatch, type PrecipitationLayerOptions } from './rain-layer';
 import { SnowPainter } from './snow-painter';
 
 /**
  * A fixed pool of falling flakes in four depth rows, painted on one canvas;
  * intensity only changes how many of the pool are drawn.
  */
-export class SnowLayer {
-  private scene: HTMLElement | null = null;
-  private element: HTMLDivElement | null = null;
+export class SnowLayer extends SceneLayerBase {
   private painter: SnowPainter | null = null;
-  private observer: MutationObserver | null = null;
   private crossfade: PrecipitationCrossfade | null = null;
-  private readonly prefersReducedMotion: () => boolean;
 
   constructor(options: PrecipitationLayerOptions = {}) {
-    this.prefersReducedMotion = options.prefersReducedMotion ?? mediaPrefersReducedMotion;
+    super({ watch: precipitationWatch('snow'), ...options });
   }
 
-  start(scene?: HTMLElement): void {
-    if (this.scene || !scene) return;
-    const master = scene.querySelector<HTMLElement>('.master-scene');
-    if (!master) return;
+  protected mount(_host: HTMLElement, scene: HTMLElement): HTMLElement {
     const element = document.createElement('div');
     element.className = 'snow-layer';
     element.setAttribute('aria-hidden', 'true');
@@ -34,52 +29,39 @@ export class SnowLayer {
     const field = document.createElement('div');
     field.className = 'snow-field';
     element.append(field);
-    master.append(element);
     this.painter = new SnowPainter(field);
-    this.scene = scene;
-    this.element = element;
     this.crossfade = new PrecipitationCrossfade(element, 'snow');
-    scene.addEventListener(SCENE_WEATHER_CHANGE_EVENT, this.evaluate);
-    window.addEventListener(QUALITY_PROFILE_CHANGE_EVENT, this.evaluate);
-    this.observer = new MutationObserver(this.evaluate);
-    this.observer.observe(scene, { attributes: true, attributeFilter: precipitationAttributes('snow') });
-    this.evaluate();
+    this.listen(scene, SCENE_WEATHER_CHANGE_EVENT, this.update);
+    this.listen(window, QUALITY_PROFILE_CHANGE_EVENT, this.update);
+    return element;
   }
 
-  stop(): void {
-    if (!this.scene) return;
+  protected override unmount(): void {
     this.crossfade?.cancel();
-    this.observer?.disconnect();
-    this.observer = null;
-    this.scene.removeEventListener(SCENE_WEATHER_CHANGE_EVENT, this.evaluate);
-    window.removeEventListener(QUALITY_PROFILE_CHANGE_EVENT, this.evaluate);
-    this.element?.setAttribute('data-snow-state', 'idle');
-    this.element?.remove();
+    this.crossfade = null;
     this.painter?.dispose();
     this.painter = null;
-    this.element = null;
-    this.crossfade = null;
-    this.scene = null;
+    this.element?.setAttribute('data-snow-state', 'idle');
   }
 
-  private readonly evaluate = (): void => {
-    const { scene, element, crossfade } = this;
-    if (!scene || !element || !crossfade) return;
-    const inputs = readPrecipitationInputs('snow', scene, this.prefersReducedMotion());
+  protected render(published: PublishedScenePlan | null, conditions: LayerConditions): void {
+    const { scene, element, crossfade, painter } = this;
+    if (!scene || !element || !crossfade || !painter) return;
+    const inputs = readPrecipitationInputs('snow', scene, published, conditions);
     const plan = planPrecipitation('snow', inputs);
     crossfade.cancel();
     const outcome = crossfade.decide(plan);
     const visible = outcome.shown !== 'off';
-    const count = Math.min(SNOW_FLAKES[outcome.shown], flakeCap(outcome.shown, inputs.legacy));
+    const count = Math.min(SNOW_FLAKES[outcome.shown], flakeCap(outcome.shown, conditions.legacy));
     const motion = snowMotion(plan.windSpeed, plan.windDirection);
-    const still = inputs.legacy || inputs.reducedMotion;
-    const attributes: Record<string, string> = {
+    const still = conditions.motion === 'static';
+    setAttributes(element, {
       'data-snow-state': visible ? (outcome.fadingOut ? 'transitioning' : 'visible') : 'off',
       'data-snow-intensity': outcome.shown,
       'data-snow-source': plan.source,
       'data-snow-transition': plan.transition,
       'data-snow-motion': visible && !still ? 'drift' : 'static',
-      'data-snow-legacy-override': inputs.legacy ? 'active' : 'inactive',
+      'data-snow-legacy-override': conditions.legacy ? 'active' : 'inactive',
       'data-snow-preview': inputs.previewIntensity ?? 'off',
       'data-snow-plan': plan.planned ? 'active' : 'inactive',
       'data-snow-rate': fixed(plan.effectiveRate, 2),
@@ -90,18 +72,17 @@ export class SnowLayer {
       'data-snow-wind': `${fixed(plan.windSpeed, 1)} m/s · ${fixed(Math.round(plan.windDirection), 0)}°`,
       'data-snow-flake-count': String(count),
       'data-snow-wind-strength': fixed(motion.strength, 2),
-    };
-    for (const [name, value] of Object.entries(attributes)) setAttribute(element, name, value);
-    this.painter?.show({ count, intensity: outcome.shown, still, legacy: inputs.legacy, windPixels: motion.windOffsetPixels, speedFactor: motion.speedFactor });
-    setProperty(element, '--snow-opacity', visible ? '1' : '0');
-    setProperty(element, '--snow-wind-x', `${fixed(motion.windOffsetPixels, 1)}px`);
-    setProperty(element, '--snow-speed-factor', fixed(motion.speedFactor, 2));
-    crossfade.run(plan, outcome, () => {
-      setAttribute(element, 'data-snow-state', 'off');
-      setAttribute(element, 'data-snow-intensity', 'off');
-      setAttribute(element, 'data-snow-flake-count', '0');
-      setProperty(element, '--snow-opacity', '0');
-      this.painter?.show({ count: 0, intensity: 'off', still: true, legacy: inputs.legacy, windPixels: 0, speedFactor: 1 });
     });
-  };
+    painter.show({ count, intensity: outcome.shown, still, legacy: conditions.legacy, windPixels: motion.windOffsetPixels, speedFactor: motion.speedFactor });
+    setProperties(element, {
+      '--snow-opacity': visible ? '1' : '0',
+      '--snow-wind-x': `${fixed(motion.windOffsetPixels, 1)}px`,
+      '--snow-speed-factor': fixed(motion.speedFactor, 2),
+    });
+    crossfade.run(plan, outcome, () => {
+      setAttributes(element, { 'data-snow-state': 'off', 'data-snow-intensity': 'off', 'data-snow-flake-count': '0' });
+      setProperties(element, { '--snow-opacity': '0' });
+      painter.show({ count: 0, intensity: 'off', still: true, legacy: conditions.legacy, windPixels: 0, speedFactor: 1 });
+    });
+  }
 }
