@@ -7,6 +7,7 @@ export default defineConfig({
   test: {
     include: ['ui/**/*.test.ts', 'fixtures/**/*.test.ts', 'tools/**/*.test.ts'],
     environment: 'happy-dom',
+    setupFiles: ['ui/test-setup.ts'],
     restoreMocks: true,
   },
 });

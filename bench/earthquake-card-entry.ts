@@ -2,7 +2,7 @@
 // timed per run (JSON.parse, the reader and the card's render, then a layout).
 import { mergeFragments } from '../ui/core/i18n/dictionaries';
 import { LocalizationStore } from '../ui/core/i18n/localization-store';
-import { sharedMessages } from '../ui/core/i18n/shared.i18n';
+import { coreMessages } from '../ui/core/i18n/core.i18n';
 import { EarthquakePanel } from '../ui/hazards/earthquakes/earthquake-panel';
 import { parseEarthquakes } from '../ui/hazards/earthquakes/earthquake-parser';
 import { earthquakeMessages } from '../ui/hazards/earthquakes/earthquakes.i18n';
@@ -26,7 +26,7 @@ function median(values: number[]): number {
 function runEarthquakeCard(count: number, runs: number): CardRun {
   const now = Date.now();
   const body = swarmBody(now, count);
-  const localization = new LocalizationStore(mergeFragments([sharedMessages, earthquakeMessages]));
+  const localization = new LocalizationStore(mergeFragments([coreMessages, earthquakeMessages]));
   const panel = new EarthquakePanel(document, { localization });
   document.body.append(panel.element);
   const total: number[] = [];

@@ -4,7 +4,7 @@
 // selected, and the card rendered (list box, tiles, lines), then laid out.
 import { mergeFragments } from '../ui/core/i18n/dictionaries';
 import { LocalizationStore } from '../ui/core/i18n/localization-store';
-import { sharedMessages } from '../ui/core/i18n/shared.i18n';
+import { coreMessages } from '../ui/core/i18n/core.i18n';
 import { readArcgisAnswer } from '../ui/roads/arcgis';
 import {
   DEFAULT_QUALITY_POLICY, matchStationToSegment, readCatalogStations, readFeed, readRoadStatusSegment,
@@ -60,7 +60,7 @@ const fail = () => new Error('bench');
 function runRefresh(runs: number, fresh: boolean): RefreshRun {
   const now = Date.now();
   const { catalog, feed, status } = bodies(now);
-  const localization = new LocalizationStore(mergeFragments([sharedMessages, roadWeatherMessages]));
+  const localization = new LocalizationStore(mergeFragments([coreMessages, roadWeatherMessages]));
   const clock = () => new Date(now);
   let panel = new RoadWeatherPanel(() => undefined, { localization, clock });
   document.body.replaceChildren(panel.element);

@@ -1,8 +1,8 @@
 // Each feature registers its controller in its slot here, one line each. The
 // boot creates whatever is registered; empty slots are skipped.
 import type { ControllerRegistration } from './core/boot';
-import { LanguageSelector } from './core/i18n';
-import { UnitSelector } from './core/units';
+import { LanguageSelector, localization } from './core/i18n';
+import { UnitSelector, units } from './core/units';
 import { MasterScene } from './scene/master/master-scene';
 import { SceneOrchestrator } from './scene/orchestrator/scene-orchestrator';
 import { LightingPhaseLayer } from './scene/layers/lighting-phase-layer';
@@ -23,11 +23,12 @@ import { OfanflodController } from './hazards/avalanche/ofanflod-controller';
 import { RegionalAvalanchePanel } from './hazards/avalanche/regional-avalanche-panel';
 import { AuroraController } from './scene/aurora/aurora-controller';
 import { AuroraVisualLayer } from './scene/layers/aurora-visual-layer';
+import { unitRewrites } from './unit-rewrites';
 
 export const registration: ControllerRegistration = {
   factories: {
     languageSelector: () => new LanguageSelector(),
-    unitSelector: () => new UnitSelector(),
+    unitSelector: () => new UnitSelector(units, localization, unitRewrites),
     masterScene: () => new MasterScene(),
     sceneOrchestrator: () => new SceneOrchestrator(),
     lightingLayer: () => new LightingPhaseLayer(),

@@ -1,4 +1,5 @@
 import './styles/index.css';
+import './messages';
 import { boot } from './core/boot';
 import { runtimeConfig, uiVariant } from './core/config';
 import { localization } from './core/i18n';

@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { DEFAULT_LOCATION } from '../core/locations';
-import { ImoStationLocator, greatCircleDistanceKm } from './imo-station-locator';
+import { greatCircleDistanceKm } from '../core/locations';
+import { ImoStationLocator } from './imo-station-locator';
 
 describe('greatCircleDistanceKm', () => {
   it('measures on the 6371.0088 km sphere', () => {

@@ -1,7 +1,7 @@
 export type * from './types';
 export { ImoXmlForecastParser } from './imo-xml-forecast-parser';
 export type { ImoForecastPoint, ImoForecastParseResult } from './imo-forecast-point';
-export { ImoStationLocator, greatCircleDistanceKm, type LocatedStation } from './imo-station-locator';
+export { ImoStationLocator, type LocatedStation } from './imo-station-locator';
 export { ImoStationProvider } from './imo-station-provider';
 export { ImoAutoProvider } from './imo-auto-provider';
 export { ImoAutoForecastProvider } from './imo-auto-forecast-provider';

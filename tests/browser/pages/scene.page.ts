@@ -2,6 +2,7 @@
 // renders published as the current-conditions card would publish them.
 import '../../../ui/styles/index.css';
 import { localization } from '../../../ui/core/i18n';
+import '../../../ui/messages';
 import {
   LightingPhaseLayer,
   MasterScene,

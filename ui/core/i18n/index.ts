@@ -1,7 +1,8 @@
 export { localization } from './localization';
 export { LocalizationStore } from './localization-store';
 export { LanguageSelector } from './language-selector';
-export { dictionaries, messageFragments, mergeFragments } from './dictionaries';
+export { installDictionaries, mergeFragments } from './dictionaries';
+export { coreMessages } from './core.i18n';
 export { placeSelector } from './top-bar-placement';
 export { LANGUAGE_CHANGE_EVENT, LANGUAGE_STORAGE_KEY, isLanguage, localeFor } from './types';
 export type { Language, Dictionary, MessageFragment } from './types';

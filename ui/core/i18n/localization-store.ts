@@ -1,5 +1,5 @@
 import { readStored, writeStored } from '../config/local-storage';
-import { dictionaries as defaultDictionaries } from './dictionaries';
+import { installedDictionaries } from './dictionaries';
 import { isLanguage, LANGUAGE_CHANGE_EVENT, LANGUAGE_STORAGE_KEY, localeFor, type Dictionary, type Language } from './types';
 
 const MARKINGS: readonly { attribute: string; apply: (element: Element, text: string) => void }[] = [
@@ -11,7 +11,12 @@ const MARKINGS: readonly { attribute: string; apply: (element: Element, text: st
 export class LocalizationStore {
   private current: Language = 'is';
 
-  constructor(private readonly dictionaries: Record<Language, Dictionary> = defaultDictionaries) {}
+  /** Without dictionaries of its own, the store reads those the app installed. */
+  constructor(private readonly own?: Record<Language, Dictionary>) {}
+
+  private get dictionaries(): Record<Language, Dictionary> {
+    return this.own ?? installedDictionaries();
+  }
 
   get language(): Language {
     return this.current;

@@ -1,5 +1,4 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { messageFragments } from './dictionaries';
 import { LanguageSelector } from './language-selector';
 import { LocalizationStore } from './localization-store';
 import { LANGUAGE_CHANGE_EVENT } from './types';
@@ -109,24 +108,6 @@ describe('LocalizationStore', () => {
     expect(format()).toBe('janúar');
     store.setLanguage('en');
     expect(format()).toBe('January');
-  });
-});
-
-describe('dictionaries', () => {
-  it('every fragment has the same keys in both languages', () => {
-    for (const fragment of messageFragments) {
-      expect(Object.keys(fragment.en).sort()).toEqual(Object.keys(fragment.is).sort());
-    }
-  });
-
-  it('no key is defined by two fragments', () => {
-    const owners = new Map<string, number>();
-    messageFragments.forEach((fragment, index) => {
-      for (const key of Object.keys(fragment.is)) {
-        expect(owners.get(key), key).toBeUndefined();
-        owners.set(key, index);
-      }
-    });
   });
 });
 

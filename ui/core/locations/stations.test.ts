@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { IMO_STATIONS } from '../../../fixtures/model/stations-table';
-import { greatCircleDistanceKm } from '../../weather/imo-station-locator';
+import { greatCircleDistanceKm } from './distance';
 import { IMO_FORECAST_STATIONS } from './stations';
 
 // The fixture table is the service's public station list; a catalogue row that

@@ -2,12 +2,10 @@ import { localization as sharedLocalization } from '../i18n/localization';
 import type { LocalizationStore } from '../i18n/localization-store';
 import { placeSelector } from '../i18n/top-bar-placement';
 import { LANGUAGE_CHANGE_EVENT, type Language } from '../i18n/types';
-import { DistanceUnitPresenter } from './distance-unit-presenter';
-import { PrecipitationUnitPresenter } from './precipitation-unit-presenter';
 import type { UnitPreferences } from './unit-preferences';
+import { UnitPresenter, type UnitRewrite } from './unit-presenter';
 import { DISTANCE, PRECIPITATION, TEMPERATURE, UNITS_CHANGE_EVENT, WIND_SPEED, type UnitKindSpec } from './unit-types';
 import { units as sharedUnits } from './units';
-import { WindUnitPresenter } from './wind-unit-presenter';
 import { ListenerGroup } from '../helpers/listener-group';
 
 type Names = Readonly<Record<Language, string>>;
@@ -56,17 +54,15 @@ const SELECTOR_NAME: Names = { is: 'Einingar', en: 'Units' };
 export class UnitSelector {
   private element: HTMLDivElement | null = null;
   private readonly listeners = new ListenerGroup();
-  private readonly presenters: { wind: WindUnitPresenter; precipitation: PrecipitationUnitPresenter; distance: DistanceUnitPresenter };
+  private readonly presenter: UnitPresenter;
 
+  /** `rewrites`: the cards' unit texts, handed over by the features that own them. */
   constructor(
     private readonly units: UnitPreferences = sharedUnits,
     private readonly localization: LocalizationStore = sharedLocalization,
+    rewrites: readonly UnitRewrite<unknown>[] = [],
   ) {
-    this.presenters = {
-      wind: new WindUnitPresenter(units, localization),
-      precipitation: new PrecipitationUnitPresenter(units, localization),
-      distance: new DistanceUnitPresenter(units, localization),
-    };
+    this.presenter = new UnitPresenter(rewrites, units, localization);
   }
 
   start(): void {
@@ -98,15 +94,11 @@ export class UnitSelector {
     this.listeners.add(window, UNITS_CHANGE_EVENT, () => this.render());
     this.listeners.add(window, LANGUAGE_CHANGE_EVENT, () => this.render());
     this.render();
-    this.presenters.wind.start();
-    this.presenters.precipitation.start();
-    this.presenters.distance.start();
+    this.presenter.start();
   }
 
   stop(): void {
-    this.presenters.precipitation.stop();
-    this.presenters.distance.stop();
-    this.presenters.wind.stop();
+    this.presenter.stop();
     this.listeners.removeAll();
     this.element?.remove();
     this.element = null;

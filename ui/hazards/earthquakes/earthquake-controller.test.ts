@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { mergeFragments } from '../../core/i18n/dictionaries';
 import { LocalizationStore } from '../../core/i18n/localization-store';
-import { sharedMessages } from '../../core/i18n/shared.i18n';
+import { coreMessages } from '../../core/i18n/core.i18n';
 import { EarthquakeController } from './earthquake-controller';
 import type { EarthquakeMapView } from './earthquake-map-types';
 import { EarthquakePanel } from './earthquake-panel';
@@ -39,7 +39,7 @@ function controllerWith(provider: ReturnType<typeof scripted>, loadMap?: () => P
 
 beforeEach(() => {
   vi.useFakeTimers();
-  localization = new LocalizationStore(mergeFragments([sharedMessages, earthquakeMessages]));
+  localization = new LocalizationStore(mergeFragments([coreMessages, earthquakeMessages]));
   document.body.innerHTML = '<section id="scene" data-developer-mode="live"><div class="scene-content"></div></section>';
   scene = document.getElementById('scene')!;
 });

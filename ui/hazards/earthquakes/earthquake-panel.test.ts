@@ -1,7 +1,7 @@
 import { beforeEach, describe, expect, it } from 'vitest';
 import { mergeFragments } from '../../core/i18n/dictionaries';
 import { LocalizationStore } from '../../core/i18n/localization-store';
-import { sharedMessages } from '../../core/i18n/shared.i18n';
+import { coreMessages } from '../../core/i18n/core.i18n';
 import { EarthquakePanel } from './earthquake-panel';
 import { parseEarthquakes } from './earthquake-parser';
 import { collection, feature, NOW } from './earthquake-test-data';
@@ -20,7 +20,7 @@ function build(threshold = 0): void {
 
 beforeEach(() => {
   localStorage.clear();
-  localization = new LocalizationStore(mergeFragments([sharedMessages, earthquakeMessages]));
+  localization = new LocalizationStore(mergeFragments([coreMessages, earthquakeMessages]));
   localization.start();
   build();
 });

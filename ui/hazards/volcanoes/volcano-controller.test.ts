@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { mergeFragments } from '../../core/i18n/dictionaries';
 import { LocalizationStore } from '../../core/i18n/localization-store';
-import { sharedMessages } from '../../core/i18n/shared.i18n';
+import { coreMessages } from '../../core/i18n/core.i18n';
 import { VolcanoController } from './volcano-controller';
 import { VolcanoPanel } from './volcano-panel';
 import { parseVolcanoStatus } from './volcano-parser';
@@ -33,7 +33,7 @@ afterEach(() => {
 describe('VolcanoController', () => {
   it('asks 3.5 s after live is seen, restarts that wait on a new live, and refreshes 30 minutes after each answer', async () => {
     const provider = scripted();
-    const localization = new LocalizationStore(mergeFragments([sharedMessages, volcanoMessages]));
+    const localization = new LocalizationStore(mergeFragments([coreMessages, volcanoMessages]));
     const controller = new VolcanoController(scene, { provider, panel: new VolcanoPanel(document, { localization }), now: () => NOW });
     controller.start();
     await vi.advanceTimersByTimeAsync(3_000);

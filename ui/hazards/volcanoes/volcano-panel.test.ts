@@ -1,7 +1,7 @@
 import { beforeEach, describe, expect, it } from 'vitest';
 import { mergeFragments } from '../../core/i18n/dictionaries';
 import { LocalizationStore } from '../../core/i18n/localization-store';
-import { sharedMessages } from '../../core/i18n/shared.i18n';
+import { coreMessages } from '../../core/i18n/core.i18n';
 import { VolcanoPanel } from './volcano-panel';
 import { parseVolcanoStatus } from './volcano-parser';
 import { volcanoMessages } from './volcanoes.i18n';
@@ -17,7 +17,7 @@ const render = (systems: unknown[]): void => panel.render(parseVolcanoStatus(sys
 
 beforeEach(() => {
   localStorage.clear();
-  localization = new LocalizationStore(mergeFragments([sharedMessages, volcanoMessages]));
+  localization = new LocalizationStore(mergeFragments([coreMessages, volcanoMessages]));
   localization.start();
   panel = new VolcanoPanel(document, { localization });
   document.body.replaceChildren(panel.element);

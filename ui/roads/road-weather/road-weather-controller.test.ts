@@ -1,6 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { TransportResponse, VegagerdinResource } from '../../core/transport';
-import { VEGAGERDIN_DISTANCE_SOURCE_EVENT } from '../../core/units';
+import { VEGAGERDIN_DISTANCE_SOURCE_EVENT } from './road-distance-units';
 import { RoadStatusProvider } from './road-status-provider';
 import { RoadWeatherController } from './road-weather-controller';
 import { STATION_SELECTION_EVENT, VEGAGERDIN_UNIT_SOURCE_EVENT } from './road-weather-scene';

@@ -1,7 +1,7 @@
 // Which station to show: the nearest active one to the scene's location, or
 // the one the user chose; and the stored choice itself.
 
-import { greatCircleDistanceKm } from '../../weather';
+import { greatCircleDistanceKm } from '../../core/locations';
 import { DEFAULT_SELECTION, type Origin, type RoadWeatherStation, type StationResolution, type StationSelection } from './types';
 
 const TIE_KM = 1e-9;

@@ -1,7 +1,7 @@
 import { beforeEach, describe, expect, it } from 'vitest';
 import { mergeFragments } from '../../core/i18n/dictionaries';
 import { LocalizationStore } from '../../core/i18n/localization-store';
-import { sharedMessages } from '../../core/i18n/shared.i18n';
+import { coreMessages } from '../../core/i18n/core.i18n';
 import { AuroraFallbackProvider } from './aurora-fallback-provider';
 import { AuroraPanel } from './aurora-panel';
 import type { AuroraSnapshot } from './aurora-types';
@@ -32,7 +32,7 @@ const live: AuroraSnapshot = {
 
 beforeEach(() => {
   localStorage.clear();
-  localization = new LocalizationStore(mergeFragments([sharedMessages, auroraMessages]));
+  localization = new LocalizationStore(mergeFragments([coreMessages, auroraMessages]));
   localization.start();
   panel = new AuroraPanel(document, localization);
   document.body.replaceChildren(panel.element);

@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { FORECAST_UNIT_SOURCE_EVENT } from '../../core/units/unit-source-events';
+import { FORECAST_UNIT_SOURCE_EVENT } from './forecast-unit-source';
 import type { ForecastEngineResult } from '../forecast-engine';
 import type { Forecast, ProviderOptions } from '../types';
 import { ForecastController, FORECAST_REFRESH_INTERVAL_MS } from './forecast-controller';

@@ -4,7 +4,7 @@
 import { CardLifecycle, dataModeOf, mountCard } from '../../core/card';
 import { findLocationById } from '../../core/locations/catalogue';
 import type { CatalogueLocation } from '../../core/locations/location';
-import { FORECAST_UNIT_SOURCE_EVENT } from '../../core/units/unit-source-events';
+import { FORECAST_UNIT_SOURCE_EVENT } from './forecast-unit-source';
 import { createForecastEngine } from '../create-forecast-engine';
 import type { ForecastEngineResult } from '../forecast-engine';
 import { errorText } from '../../core/helpers';

@@ -1,12 +1,6 @@
-// Texts of the document skeleton and the shared selectors.
-export const sharedMessages = {
+// Texts of the document skeleton (ui/index.html).
+export const shellMessages = {
   is: {
-    'common.language': 'Tungumál',
-    'common.icelandic': 'Íslenska',
-    'common.english': 'English',
-    'common.updated': 'Uppfært',
-    'common.fallbackData': 'Varagögn',
-    'common.liveProviderUnavailable': 'Lifandi gagnaveita svaraði ekki',
     'appShell.sceneAria': 'Lifandi veðursena',
     'appShell.providerLabel': 'Scene Engine · prufugögn',
     'appShell.liveScene': 'Lifandi sena',
@@ -21,17 +15,8 @@ export const sharedMessages = {
     'appShell.controlsAria': 'Stýringar fyrir prufusenu',
     'appShell.reset': 'Endurstilla',
     'appShell.sceneStatusStarting': 'Ræsi Scene Engine…',
-    'units.temperature': 'Hitastigseining',
-    'units.celsius': 'Celsíus',
-    'units.fahrenheit': 'Fahrenheit',
   },
   en: {
-    'common.language': 'Language',
-    'common.icelandic': 'Icelandic',
-    'common.english': 'English',
-    'common.updated': 'Updated',
-    'common.fallbackData': 'Fallback data',
-    'common.liveProviderUnavailable': 'Live data provider did not respond',
     'appShell.sceneAria': 'Live weather scene',
     'appShell.providerLabel': 'Scene Engine · test data',
     'appShell.liveScene': 'Live scene',
@@ -46,8 +31,5 @@ export const sharedMessages = {
     'appShell.controlsAria': 'Test scene controls',
     'appShell.reset': 'Reset',
     'appShell.sceneStatusStarting': 'Starting Scene Engine…',
-    'units.temperature': 'Temperature unit',
-    'units.celsius': 'Celsius',
-    'units.fahrenheit': 'Fahrenheit',
   },
 } as const;

@@ -1,0 +1,32 @@
+// Every feature's texts, merged into one dictionary per language and installed
+// for the page's stores. A feature adds its fragment with one import and one
+// entry in the list below.
+import { coreMessages, installDictionaries, mergeFragments, type MessageFragment } from './core/i18n';
+import { locationsMessages } from './core/locations/locations.i18n';
+import { earthquakeMessages } from './hazards/earthquakes/earthquakes.i18n';
+import { volcanoMessages } from './hazards/volcanoes/volcanoes.i18n';
+import { weatherWarningsMessages } from './hazards/warnings/weather-warnings.i18n';
+import { roadWeatherMessages } from './roads/road-weather/road-weather.i18n';
+import { auroraMessages } from './scene/aurora/aurora.i18n';
+import { sceneMessages } from './scene/scene.i18n';
+import { shellMessages } from './shell.i18n';
+import { appShellMessages } from './weather/app-shell.i18n';
+import { forecastPanelMessages } from './weather/forecast-panel.i18n';
+
+export const messageFragments: readonly MessageFragment[] = [
+  coreMessages,
+  shellMessages,
+  locationsMessages,
+  sceneMessages,
+  appShellMessages,
+  forecastPanelMessages,
+  weatherWarningsMessages,
+  earthquakeMessages,
+  volcanoMessages,
+  roadWeatherMessages,
+  auroraMessages,
+];
+
+export const dictionaries = mergeFragments(messageFragments);
+
+installDictionaries(dictionaries);

@@ -1,0 +1,2 @@
+// Unit tests see the page's dictionaries, as main.ts installs them.
+import './messages';

@@ -1,0 +1,16 @@
+// The cards' unit texts, handed to the unit selector. A feature whose card
+// renders a converted value adds its rewrite with one import and one entry.
+import type { UnitRewrite } from './core/units';
+import { roadDistanceUnits } from './roads/road-weather/road-distance-units';
+import { heroWindUnits } from './weather/app-shell/hero-wind-units';
+import { forecastDayUnits } from './weather/forecast-panel/forecast-day-units';
+import { forecastHourUnits } from './weather/forecast-panel/forecast-hour-units';
+import { nationalSummaryUnits } from './weather/national-summary/national-summary-units';
+
+export const unitRewrites: readonly UnitRewrite<unknown>[] = [
+  heroWindUnits,
+  forecastHourUnits,
+  forecastDayUnits,
+  nationalSummaryUnits,
+  roadDistanceUnits,
+];
