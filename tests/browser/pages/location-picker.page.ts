@@ -1,5 +1,6 @@
 // A hero card with nothing but the location picker, styled as in the app.
 import '../../../ui/styles/index.css';
+import '../../../ui/messages';
 import { LocationPicker, writeRequestedLocation } from '../../../ui/core/locations';
 
 const scene = document.getElementById('scene')!;
