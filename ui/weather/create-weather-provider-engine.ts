@@ -1,4 +1,8 @@
 import { ImoAutoProvider } from './imo-auto-provider';
+import { ImoStationLocator } from './imo-station-locator';
+import { ImoStationProvider } from './imo-station-provider';
+import type { ImoXmlSource } from './imo-xml-source';
+import { ImoXmlForecastParser } from './imo-xml-forecast-parser';
 import { MockWeatherProvider } from './mock-weather-provider';
 import { OpenMeteoCurrentProvider } from './open-meteo-current-provider';
 import { ProviderEngine } from './provider-engine';
@@ -8,6 +12,8 @@ export interface WeatherProviderSet {
   mock?: CurrentWeatherProvider;
   imoAuto?: CurrentWeatherProvider;
   openMeteo?: CurrentWeatherProvider;
+  /** The station answers, shared with the forecast panel in the app. */
+  xmlSource?: ImoXmlSource;
 }
 
 /**
@@ -18,9 +24,14 @@ export interface WeatherProviderSet {
 export function createWeatherProviderEngine(providers: WeatherProviderSet = {}): ProviderEngine {
   const engine = new ProviderEngine()
     .register(providers.mock ?? new MockWeatherProvider())
-    .register(providers.imoAuto ?? new ImoAutoProvider())
+    .register(providers.imoAuto ?? defaultImoAuto(providers.xmlSource))
     .register(providers.openMeteo ?? new OpenMeteoCurrentProvider());
   engine.setActiveProviderAlias('open-meteo', 'imo-auto');
   engine.setFallbackProviders(['open-meteo', 'mock']);
   return engine;
+}
+
+function defaultImoAuto(xmlSource: ImoXmlSource | undefined): CurrentWeatherProvider {
+  if (!xmlSource) return new ImoAutoProvider();
+  return new ImoAutoProvider(new ImoStationLocator(), new ImoStationProvider(new ImoXmlForecastParser(), xmlSource));
 }

@@ -3,7 +3,7 @@ import { aggregateDaily } from './daily-aggregation';
 import { DAY_MS, HOUR_MS } from '../core/time';
 import type { ImoForecastPoint } from './imo-forecast-point';
 import { buildImoForecastQuery } from './imo-forecast-query';
-import { ImoStationLocator } from './imo-station-locator';
+import { FAR_STATION_KM, farStationError, ImoStationLocator } from './imo-station-locator';
 import type { ImoXmlSource } from './imo-xml-source';
 import { ImoXmlForecastParser } from './imo-xml-forecast-parser';
 import { withTimeout } from '../core/helpers';
@@ -29,6 +29,7 @@ export class ImoAutoForecastProvider implements ForecastProvider {
       throw new Error('Automatic IMO forecast selection requires coordinates.');
     }
     const station = this.locator.findNearestStation(latitude as number, longitude as number);
+    if (station.distanceKm > FAR_STATION_KM) throw farStationError(station.distanceKm);
     const query = buildImoForecastQuery(station.id);
     const response = await withTimeout(
       (signal) => this.transport.getXml(query, signal),
@@ -65,7 +66,8 @@ export class ImoAutoForecastProvider implements ForecastProvider {
         latitude: latitude as number,
         longitude: longitude as number,
       },
-      sourceStation: { id: station.id, name: stationName },
+      // The answer's own number beside its own name: never a pair of two stations.
+      sourceStation: { id: parsed.stationId ?? station.id, name: stationName, distanceKm: station.distanceKm },
       hourly: hourly.slice(0, HOURLY_POINTS),
       daily: aggregateDaily(hourly),
     };

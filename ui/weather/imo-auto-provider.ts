@@ -1,4 +1,4 @@
-import { ImoStationLocator } from './imo-station-locator';
+import { FAR_STATION_KM, farStationError, ImoStationLocator } from './imo-station-locator';
 import { ImoStationProvider } from './imo-station-provider';
 import { OpenMeteoCurrentProvider } from './open-meteo-current-provider';
 import { abortError } from '../core/helpers';
@@ -30,6 +30,7 @@ export class ImoAutoProvider implements CurrentWeatherProvider {
       throw new Error('Automatic IMO station selection requires coordinates.');
     }
     const station = this.locator.findNearestStation(latitude as number, longitude as number);
+    if (station.distanceKm > FAR_STATION_KM) throw farStationError(station.distanceKm);
     const snapshot = await this.stationProvider.getCurrentWeather({ ...options, station, locationId: station.id });
 
     const locationId = options.locationId || station.id;
@@ -61,6 +62,7 @@ export class ImoAutoProvider implements CurrentWeatherProvider {
       precipitationIntensity: precipitation,
       humidity,
       location: { ...snapshot.location, id: locationId, name },
+      sourceStation: { id: snapshot.location.id, name: snapshot.location.name, distanceKm: station.distanceKm },
     };
     delete result.windGustMetersPerSecond;
     if (gust !== undefined) result.windGustMetersPerSecond = gust;

@@ -20,6 +20,8 @@ export interface ImoForecastPoint {
 
 export interface ImoForecastParseResult {
   stationName: string | null;
+  /** The number the answer itself carries, which names the station that answered. */
+  stationId: string | null;
   /** Ascending by time, never empty. */
   points: ImoForecastPoint[];
 }

@@ -60,7 +60,8 @@ describe('ImoStationProvider', () => {
     const transport = new FakeXmlTransport({ body: reykjavikXml });
     const snapshot = await stationProvider(transport).getCurrentWeather({ locationId: '1490', latitude: 64, longitude: -22 });
     expect(transport.queries).toEqual(['op_w=xml&type=forec&lang=is&view=xml&ids=1490']);
-    expect(snapshot.location).toMatchObject({ id: '1490', latitude: 64, longitude: -22 });
+    // The answer names station 1477: the snapshot carries the answering station's number, not the one asked for.
+    expect(snapshot.location).toMatchObject({ id: '1477', latitude: 64, longitude: -22 });
   });
 
   it.each([
@@ -68,7 +69,9 @@ describe('ImoStationProvider', () => {
     [{ locationId: '1477' }, { body: reykjavikXml }, 'IMO provider requires station coordinates.'],
     [{ station }, { status: 500, body: 'Villa' }, 'IMO request failed with HTTP 500.'],
     [{ station }, { body: '<forecasts><station id="1477" valid="0"><err>Engin stöð</err></station></forecasts>' },
-      'IMO XML response contains no forecast points.'],
+      'IMO station answered with an error.'],
+    // An error text beside stale points is still not a forecast.
+    [{ station }, { body: reykjavikXml.replace('<err />', '<err>Stöð ekki virk</err>') }, 'IMO station answered with an error.'],
     // A current point without T must not become an invented 0 °C.
     [{ station }, { body: '<forecasts><station><forecast><ftime>2026-10-11 12:00:00</ftime><W>Skýjað</W></forecast></station></forecasts>' },
       'IMO forecast point has no temperature.'],
@@ -77,7 +80,36 @@ describe('ImoStationProvider', () => {
   });
 });
 
+describe('ImoStationProvider time limit', () => {
+  const station = { id: '1477', name: 'Reykjavíkurflugvöllur', latitude: 64.1295, longitude: -21.9406 };
+
+  it.each([
+    ['an hour and a half after the nearest point', '2026-10-11T19:30:00Z', null],
+    ['a day after the last point', '2026-10-12T17:00:00Z', 'IMO forecast has no point within 3 hours of now.'],
+    ['a day before the first point', '2026-10-10T09:00:00Z', 'IMO forecast has no point within 3 hours of now.'],
+  ])('%s', async (_, now, message) => {
+    vi.setSystemTime(new Date(now));
+    const answer = stationProvider(new FakeXmlTransport({ body: reykjavikXml })).getCurrentWeather({ station });
+    if (message) await expect(answer).rejects.toThrow(message);
+    else await expect(answer).resolves.toMatchObject({ providerId: 'imo' });
+  });
+});
+
 describe('ImoAutoProvider', () => {
+  it('hands a place with no station within 25 km to the next provider without asking the station', async () => {
+    const transport = new FakeXmlTransport({ body: reykjavikXml });
+    const far = new ImoStationLocator([{ id: '1477', name: 'Reykjavíkurflugvöllur', latitude: 64.1295, longitude: -21.9406 }]);
+    const provider = new ImoAutoProvider(far, stationProvider(transport));
+    await expect(provider.getCurrentWeather({ latitude: 65.1488, longitude: -13.6837 })).rejects.toThrow(/^Nearest IMO station is \d+ km away\.$/);
+    expect(transport.queries).toEqual([]);
+  });
+
+  it('names the answering station and its distance from the place', async () => {
+    const { provider } = autoProvider(new FakeXmlTransport({ body: reykjavikXml }));
+    const snapshot = await provider.getCurrentWeather({ ...reykjavik, locationId: 'reykjavik', name: 'Reykjavík' });
+    expect(snapshot.sourceStation).toEqual({ id: '1477', name: 'Reykjavíkurflugvöllur', distanceKm: 1.9 });
+  });
+
   it('asks the station nearest the default location and completes it from Open-Meteo', async () => {
     const transport = new FakeXmlTransport({ body: reykjavikXml });
     const { provider, fetch } = autoProvider(transport);
@@ -190,7 +222,7 @@ describe('ImoAutoForecastProvider', () => {
     expect(transport.queries[0]).toMatch(/&ids=3471$/);
     expect(forecast.hourly).toHaveLength(24);
     expect(forecast.daily).toHaveLength(7);
-    expect(forecast.sourceStation).toEqual({ id: '3471', name: 'Akureyri' });
+    expect(forecast.sourceStation).toEqual({ id: '3471', name: 'Akureyri', distanceKm: 1.1 });
     expect(forecast.location.name).toBe('Akureyri');
   });
 

@@ -3,6 +3,18 @@ import type { StationRecord } from './types';
 
 const DEFAULT_CACHE_RADIUS_KM = 2;
 
+/**
+ * Beyond this a station's forecast is another district's weather (fjords and
+ * mountains part Icelandic places within tens of km): the model's forecast for
+ * the place's own coordinates is the better answer.
+ */
+export const FAR_STATION_KM = 25;
+
+/** The provider error that hands a place with no near station to the model forecast. */
+export function farStationError(distanceKm: number): Error {
+  return new Error(`Nearest IMO station is ${Math.round(distanceKm)} km away.`);
+}
+
 /** A caller's own copy of the nearest station. */
 export interface LocatedStation {
   id: string;

@@ -1,9 +1,12 @@
 import { ImoXmlTransport } from '../core/transport';
+import { HOUR_MS } from '../core/time';
 import { buildImoForecastQuery, isNumericStationId } from './imo-forecast-query';
 import type { ImoXmlSource } from './imo-xml-source';
 import { ImoXmlForecastParser } from './imo-xml-forecast-parser';
 import { withTimeout } from '../core/helpers';
 import type { CurrentWeatherProvider, ProviderOptions, WeatherSnapshot } from './types';
+
+const CURRENT_POINT_LIMIT_MS = 3 * HOUR_MS;
 
 /** Current conditions of one numeric IMO station: its forecast point nearest to now. */
 export class ImoStationProvider implements CurrentWeatherProvider {
@@ -31,7 +34,12 @@ export class ImoStationProvider implements CurrentWeatherProvider {
       throw new Error(`IMO request failed with HTTP ${response.status}.`);
     }
     const parsed = this.parser.parse(response.body);
-    const point = this.parser.selectCurrentPoint(parsed.points, new Date());
+    const now = new Date();
+    const point = this.parser.selectCurrentPoint(parsed.points, now);
+    // A forecast whose nearest point is hours away is not the weather now.
+    if (Math.abs(point.time.getTime() - now.getTime()) > CURRENT_POINT_LIMIT_MS) {
+      throw new Error('IMO forecast has no point within 3 hours of now.');
+    }
     // An invented 0 °C is worse than no answer: let the next provider speak.
     if (point.temperatureCelsius === null) throw new Error('IMO forecast point has no temperature.');
 
@@ -45,7 +53,8 @@ export class ImoStationProvider implements CurrentWeatherProvider {
       providerId: this.id,
       observedAt: point.time,
       location: {
-        id: stationId,
+        // The number the answer carries names the station that really answered.
+        id: parsed.stationId ?? stationId,
         // The name the answer carries first: several station numbers answer for
         // another place than the catalogue row says.
         name: parsed.stationName ?? station?.name ?? `Veðurstöð ${stationId}`,

@@ -2,6 +2,7 @@ import { parseIcelandicTime } from '../core/time';
 import type { ImoForecastParseResult, ImoForecastPoint } from './imo-forecast-point';
 import { conditionFromWeatherText, degreesFromCompass } from './imo-weather-text';
 import {
+  attributeOf,
   contentText,
   elementText,
   firstElement,
@@ -16,6 +17,12 @@ export class ImoXmlForecastParser {
   parse(body: string): ImoForecastParseResult {
     if (body.trim() === '') throw new Error('IMO XML service returned an empty response.');
     const station = firstElement(body, 'station');
+    if (station) {
+      // An unknown or withdrawn station answers with an error text or valid="0": no forecast.
+      if (attributeOf(station, 'valid') === '0' || elementText(station.content, 'err') !== null) {
+        throw new Error('IMO station answered with an error.');
+      }
+    }
     const scope = station ? station.content : body;
     const elements = scanElements(scope, 'forecast');
     if (elements.length === 0) throw new Error('IMO XML response contains no forecast points.');
@@ -27,7 +34,8 @@ export class ImoXmlForecastParser {
     }
     if (points.length === 0) throw new Error('IMO XML response contains no valid timed forecast points.');
     points.sort((a, b) => a.time.getTime() - b.time.getTime());
-    return { stationName: station ? stationNameOf(station.content) : null, points };
+    const stationId = station ? attributeOf(station, 'id')?.trim() || null : null;
+    return { stationName: station ? stationNameOf(station.content) : null, stationId, points };
   }
 
   /** The point nearest to `now`; of two equally near, the earlier. */

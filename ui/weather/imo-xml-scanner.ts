@@ -4,6 +4,8 @@
 export interface ScannedElement {
   /** Raw content between the opening and closing tag; "" for a self-closing tag. */
   readonly content: string;
+  /** The opening tag as written, attributes included. */
+  readonly tag: string;
 }
 
 const openingPatterns = new Map<string, RegExp>();
@@ -47,7 +49,7 @@ export function scanElements(text: string, name: string, limit = Infinity): Scan
     if (!open) break;
     const tagEnd = open.index + open[0].length;
     if (open[0].endsWith('/>')) {
-      found.push({ content: '' });
+      found.push({ content: '', tag: open[0] });
       opening.lastIndex = tagEnd;
       continue;
     }
@@ -55,7 +57,7 @@ export function scanElements(text: string, name: string, limit = Infinity): Scan
     const close = closing.exec(text);
     // No closing tag after this point means none for any later opening either.
     if (!close) break;
-    found.push({ content: text.slice(tagEnd, close.index) });
+    found.push({ content: text.slice(tagEnd, close.index), tag: open[0] });
     opening.lastIndex = close.index + close[0].length;
   }
   return found;
@@ -63,6 +65,12 @@ export function scanElements(text: string, name: string, limit = Infinity): Scan
 
 export function firstElement(text: string, name: string): ScannedElement | null {
   return scanElements(text, name, 1)[0] ?? null;
+}
+
+/** An attribute of an opening tag, entities decoded; null when absent. */
+export function attributeOf(element: ScannedElement, name: string): string | null {
+  const match = new RegExp(`\\s${escapeName(name)}\\s*=\\s*(?:"([^"]*)"|'([^']*)')`, 'i').exec(element.tag);
+  return match ? decodeEntities(match[1] ?? match[2] ?? '') : null;
 }
 
 const CDATA = /<!\[CDATA\[([\s\S]*?)\]\]>/g;

@@ -1,4 +1,5 @@
 import { settings } from '../core/config/settings';
+import { HOUR_MS } from '../core/time';
 import { resolveOpenMeteoLocation } from './default-weather-location';
 import { readOpenMeteoTime } from './open-meteo-time';
 import { clamp01, isRecord } from '../core/helpers';
@@ -15,6 +16,8 @@ import { conditionFromWeatherCode } from './wmo-weather-codes';
 
 const CURRENT_VARIABLES =
   'temperature_2m,relative_humidity_2m,dew_point_2m,precipitation,weather_code,cloud_cover,wind_speed_10m,wind_gusts_10m,wind_direction_10m,visibility';
+
+const STALE_CURRENT_MS = 3 * HOUR_MS;
 
 const CONVERTED = ['temperature_2m', 'dew_point_2m', 'precipitation', 'wind_speed_10m', 'wind_gusts_10m', 'visibility'] as const;
 
@@ -69,9 +72,14 @@ export class OpenMeteoCurrentProvider implements CurrentWeatherProvider {
     const gust = convert.wind_gusts_10m!(nonNegativeOrNull(current.wind_gusts_10m));
     const visibility = convert.visibility!(nonNegativeOrNull(current.visibility));
 
+    const observedAt = readOpenMeteoTime(current.time, body.utc_offset_seconds) ?? new Date();
+    // An hours-old "current" block is not the weather now.
+    if (Date.now() - observedAt.getTime() > STALE_CURRENT_MS) {
+      throw new Error('Open-Meteo current weather is more than 3 hours old.');
+    }
     const snapshot: WeatherSnapshot = {
       providerId: this.id,
-      observedAt: readOpenMeteoTime(current.time, body.utc_offset_seconds) ?? new Date(),
+      observedAt,
       location: answeredLocation(body, location),
       condition: conditionFromWeatherCode(current.weather_code),
       temperatureCelsius: temperature,

@@ -21,6 +21,23 @@ describe('conditionFromWeatherCode', () => {
 });
 
 describe('OpenMeteoCurrentProvider', () => {
+  // The fixture's reading is from 09:45 on this day.
+  beforeEach(() => {
+    vi.useFakeTimers({ toFake: ['Date'] });
+    vi.setSystemTime(new Date('2026-10-11T10:00:00Z'));
+  });
+  afterEach(() => {
+    vi.useRealTimers();
+  });
+
+  it('refuses a "current" block hours old so the next provider speaks', async () => {
+    vi.setSystemTime(new Date('2026-10-11T13:00:00Z'));
+    const provider = new OpenMeteoCurrentProvider({ fetch: fakeFetch({ '/v1/forecast': { json: openMeteoCurrent } }), baseUrl });
+    await expect(provider.getCurrentWeather({ latitude: 64.14, longitude: -21.94 })).rejects.toThrow(
+      'Open-Meteo current weather is more than 3 hours old.',
+    );
+  });
+
   it('sends the documented query and reads nulls as missing values', async () => {
     const fetch = fakeFetch({ '/v1/forecast': { json: openMeteoCurrent } });
     const snapshot = await new OpenMeteoCurrentProvider({ fetch, baseUrl }).getCurrentWeather();

@@ -37,6 +37,8 @@ export interface WeatherSnapshot {
   /** Where the wind comes from. */
   windDirectionDegrees: number | null;
   visibilityMeters: number | null;
+  /** The forecast station that answered, with its distance from the place asked for. */
+  sourceStation?: ForecastStation;
 }
 
 /** Nulls are values the source did not send. */
@@ -68,6 +70,8 @@ export interface DailyForecastPoint {
 export interface ForecastStation {
   id: string;
   name: string;
+  /** From the place asked for, when the station was picked as the nearest. */
+  distanceKm?: number | null;
 }
 
 export interface Forecast {

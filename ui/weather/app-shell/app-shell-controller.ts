@@ -33,6 +33,7 @@ import { fogPresetState } from './visual-preset';
 import type {
   AppShellOptions, DataMode, DeveloperPanelPort, SunTimesSource, UvSource, WeatherEngine,
 } from './app-shell-types';
+import { sharedImoXmlSource } from '../shared-imo-xml-source';
 
 export type { AppShellOptions, DataMode, DeveloperPanelCallbacks, DeveloperPanelPort } from './app-shell-types';
 
@@ -83,7 +84,7 @@ export class AppShellController {
     this.variant = options.variant ?? 'classic';
     this.developerTools = options.developerTools ?? false;
     this.query = options.query ?? new URLSearchParams();
-    this.engine = options.engine ?? createWeatherProviderEngine();
+    this.engine = options.engine ?? createWeatherProviderEngine({ xmlSource: sharedImoXmlSource });
     this.uvProvider = options.uvProvider ?? new OpenMeteoUvProvider();
     this.sunTimesProvider = options.sunTimesProvider ?? new OpenMeteoSunTimesProvider();
     this.runtime = options.runtime ?? new SceneRuntime(scene);

@@ -11,6 +11,7 @@ import { errorText } from '../../core/helpers';
 import { HOUR_MS } from '../../core/time';
 import type { Forecast, ProviderOptions } from '../types';
 import { ForecastPanel } from './forecast-panel';
+import { sharedImoXmlSource } from '../shared-imo-xml-source';
 
 export const FORECAST_REFRESH_INTERVAL_MS = 600_000;
 
@@ -48,7 +49,7 @@ export class ForecastController {
 
   constructor(scene: HTMLElement | null = null, options: ForecastControllerOptions = {}) {
     this.scene = scene;
-    this.engine = options.engine ?? createForecastEngine();
+    this.engine = options.engine ?? createForecastEngine(sharedImoXmlSource);
     this.panel = options.panel ?? new ForecastPanel(scene?.ownerDocument ?? document);
     this.findLocation = options.findLocation ?? findLocationById;
     this.now = options.now ?? Date.now;
