@@ -41,7 +41,11 @@ describe('northern lights in chromium', () => {
     await page.waitForTimeout(2000); // the 1.8 s fade-in
     const layer = await visual(page);
     expect(layer).toMatchObject({ auroraVisualReason: 'visible', auroraVisualMotion: 'drift', auroraVisualRibbonCount: '6', auroraVisualPhase: 'night', blend: 'screen' });
-    expect(Number(layer.opacity)).toBeCloseTo(0.62 * Number(layer.auroraVisualIntensity), 2);
+    expect(Number(layer.opacity)).toBeCloseTo(0.35 + 0.55 * Number(layer.auroraVisualIntensity), 2);
+    expect(layer.auroraVisualDrift).toBe('animated');
+    expect(await page.$eval('.aurora-ribbon-1', (el) => getComputedStyle(el).animationName)).toBe('aurora-flow-a');
+    // The shade is thinned over the sky while the ribbons show.
+    expect(await page.$eval('.scene > .scene-layer.lighting-layer', (el) => getComputedStyle(el).maskImage)).toMatch(/linear-gradient/);
     await page.screenshot({ path: 'build/test-artifacts/browser-aurora-sky.png' });
     await screenshot(page, 'browser-aurora-night.png');
     await page.evaluate(() => document.getElementById('aurora-panel')!.scrollIntoView());

@@ -137,6 +137,11 @@ export class WebDriverSession {
     return this.call('POST', `/element/${elementId}/click`, {});
   }
 
+  /** Resizes the program's window. */
+  async setWindowSize(width: number, height: number): Promise<void> {
+    await this.call('POST', '/window/rect', { width, height });
+  }
+
   /** The window's current look, as PNG bytes. */
   async screenshot(): Promise<Buffer> {
     return Buffer.from(await this.call<string>('GET', '/screenshot'), 'base64');

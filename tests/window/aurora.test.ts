@@ -20,6 +20,7 @@ describe('the northern lights in the program window', () => {
     await fixture.setNow('2026-11-20T23:10:00Z');
     sandbox = ProgramSandbox.create();
     session = await WebDriverSession.start({ binary: sandbox.launcherScript() });
+    await session.setWindowSize(1280, 800);
     await session.waitFor("document.readyState === 'complete'");
   });
 

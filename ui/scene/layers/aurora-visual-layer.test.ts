@@ -1,6 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { evaluateAuroraVisual, type AuroraVisualInput } from './aurora-visual';
-import { AuroraVisualLayer } from './aurora-visual-layer';
+import { flowProgress, RIBBON_FLOWS } from './aurora-drift';
+import { AuroraVisualLayer, DRIFT_STEP_MS } from './aurora-visual-layer';
 
 const night: AuroraVisualInput = {
   preview: false, lightingPhase: 'night', lightingSource: 'auto', score: '78', sunDark: true, legacy: false, reducedMotion: false,
@@ -86,5 +87,44 @@ describe('AuroraVisualLayer', () => {
     scene.setAttribute('data-aurora-score', '90');
     layer.start(scene);
     expect(element().dataset).toMatchObject({ auroraVisualState: 'hidden', auroraVisualReason: 'daylight' });
+  });
+});
+
+describe('stepped drift', () => {
+  it('follows the CSS flows: start pose at the start, eased, alternating, the reverse ones backwards', () => {
+    const [first, , , fourth] = RIBBON_FLOWS;
+    expect(flowProgress(first!, 0)).toBeCloseTo(0, 3);
+    expect(flowProgress(first!, 10)).toBeCloseTo(0.5, 3);
+    expect(flowProgress(first!, 20)).toBeCloseTo(1, 3);
+    expect(flowProgress(first!, 30)).toBeCloseTo(0.5, 3); // on its way back
+    expect(flowProgress(first!, 5)).toBeLessThan(0.25); // eased in
+    // Alternate-reverse with a delay of -13 s: it began 13 s ago at its end pose, and is back at the start after 28 s.
+    expect(flowProgress(fourth!, -13)).toBeCloseTo(1, 3);
+    expect(flowProgress(fourth!, 15)).toBeCloseTo(0, 3);
+  });
+
+  it('poses every ribbon at once while drifting, and stops when the ribbons are static', () => {
+    document.body.innerHTML = `<section id="scene" data-aurora-score="90">
+      <div class="master-scene" data-lighting-phase="night" data-lighting-source="preview"></div></section>`;
+    const scene = document.getElementById('scene')!;
+    let now = 1_000_000_000_000;
+    const layer = new AuroraVisualLayer({ now: () => new Date(now), prefersReducedMotion: () => false, steppedDrift: true });
+    layer.start(scene);
+    const element = scene.querySelector<HTMLElement>('.aurora-visual-layer')!;
+    const poses = (): string[] => [...element.querySelectorAll<HTMLElement>('.aurora-ribbon')].map((r) => r.style.getPropertyValue('--ribbon-p'));
+    expect(element.dataset.auroraVisualDrift).toBe('stepped');
+    expect(poses().every((p) => /^\d\.\d{3}$/.test(p))).toBe(true);
+    const before = poses();
+    now += DRIFT_STEP_MS;
+    layer['step']();
+    expect(poses()).not.toEqual(before);
+
+    scene.setAttribute('data-graphics-profile', 'legacy');
+    layer['update']();
+    const still = poses();
+    now += DRIFT_STEP_MS;
+    layer['step']();
+    expect(poses()).toEqual(still);
+    layer.stop();
   });
 });
