@@ -8,6 +8,8 @@ export interface MapRun {
   markers: number;
   buttons: number;
   firstFrameMs: number;
+  /** Until the base style had loaded and the events were handed to the map. */
+  styleLoadedMs: number;
   panFrames: number;
   panSeconds: number;
   medianMs: number;
@@ -30,7 +32,10 @@ export const MEASURE_MAP = `
     if (!surface || surface.dataset.drawn !== 'true') return 0;
     return Number(surface.dataset.markerCount) + Number(surface.dataset.circleCount);
   };
+  let styleLoadedMs = 0;
   function waitForMarkers() {
+    const surface = document.getElementById('frelka-earthquake-map-preview');
+    if (!styleLoadedMs && surface && surface.dataset.markerCount) styleLoadedMs = performance.now() - start;
     if (drawn() >= expected) {
       requestAnimationFrame(() => requestAnimationFrame((painted) => pan(painted - start)));
     } else if (performance.now() - start > 60000) {
@@ -67,6 +72,7 @@ export const MEASURE_MAP = `
         markers: drawn(),
         buttons: markers().length,
         firstFrameMs,
+        styleLoadedMs,
         panFrames: intervals.length,
         panSeconds: seconds,
         medianMs: sorted[Math.floor(sorted.length / 2)],
@@ -82,7 +88,8 @@ export const MEASURE_MAP = `
 `;
 
 export function describeRun(label: string, run: MapRun): string {
-  return `${label}: ${run.markers} events (${run.buttons} as buttons), press → first frame with every marker ${run.firstFrameMs.toFixed(0)} ms; `
+  return `${label}: ${run.markers} events (${run.buttons} as buttons), press → style loaded and events handed over ${run.styleLoadedMs.toFixed(0)} ms → `
+    + `first frame with every event drawn ${run.firstFrameMs.toFixed(0)} ms; `
     + `panning ${run.panSeconds.toFixed(1)} s: ${run.fps.toFixed(1)} fps, frame median ${run.medianMs.toFixed(1)} ms, `
     + `p95 ${run.p95Ms.toFixed(1)} ms, worst ${run.worstMs.toFixed(1)} ms${run.moved ? '' : ' (THE MAP DID NOT MOVE)'}`;
 }

@@ -18,26 +18,6 @@ export function markerDiameter(magnitude: number, largest: boolean): number {
   return largest ? base + 8 : base;
 }
 
-const ICELANDIC_MONTHS = ['jan.', 'feb.', 'mar.', 'apr.', 'maí', 'jún.', 'júl.', 'ágú.', 'sep.', 'okt.', 'nóv.', 'des.'];
-const englishPopupTime = new Intl.DateTimeFormat('en-GB', {
-  day: '2-digit',
-  month: 'short',
-  year: 'numeric',
-  hour: '2-digit',
-  minute: '2-digit',
-  hourCycle: 'h23',
-});
-
-const pad = (value: number): string => String(value).padStart(2, '0');
-
-/** The popup's time line, in the machine's zone. */
-export function popupTimeText(instant: Date, language: Language): string {
-  if (!Number.isFinite(instant.getTime())) return '—';
-  if (language === 'en') return englishPopupTime.format(instant);
-  const month = ICELANDIC_MONTHS[instant.getMonth()] ?? '';
-  return `${instant.getDate()}. ${month} ${instant.getFullYear()} kl. ${pad(instant.getHours())}:${pad(instant.getMinutes())}`;
-}
-
 /** Icelandic and English counting: 1, 21, 31 … take the singular in Icelandic, only 1 in English. */
 export function takesSingular(count: number, language: Language): boolean {
   if (language === 'en') return count === 1;

@@ -1,7 +1,8 @@
 import { describe, expect, it } from 'vitest';
 import { mergeFragments } from '../../core/i18n/dictionaries';
 import { LocalizationStore } from '../../core/i18n/localization-store';
-import { markerDiameter, popupTimeText, takesSingular } from './earthquake-format';
+import { formatMachineDateTime } from '../shared/iceland-dates';
+import { markerDiameter, takesSingular } from './earthquake-format';
 import { largestEvent, popupLines } from './earthquake-popup';
 import type { EarthquakeEvent } from './earthquake-types';
 import { earthquakeMessages } from './earthquakes.i18n';
@@ -58,7 +59,7 @@ describe('earthquake markers', () => {
       ['Depth', '6.3 km'],
     ]);
     expect(['jan.', 'feb.', 'mar.', 'apr.', 'maí', 'jún.', 'júl.', 'ágú.', 'sep.', 'okt.', 'nóv.', 'des.']).toEqual(
-      Array.from({ length: 12 }, (_, month) => popupTimeText(new Date(2026, month, 1, 0, 0), 'is').split(' ')[1]),
+      Array.from({ length: 12 }, (_, month) => formatMachineDateTime(new Date(2026, month, 1, 0, 0), 'is').split(' ')[1]),
     );
   });
 

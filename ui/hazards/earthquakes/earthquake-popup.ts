@@ -2,7 +2,8 @@
 import type { Language } from '../../core/i18n/types';
 import { formatFixed, separatorFor } from '../../core/units/format-number';
 import type { PopupLine } from '../../map';
-import { magnitudeText, popupTimeText } from './earthquake-format';
+import { formatMachineDateTime } from '../shared/iceland-dates';
+import { magnitudeText } from './earthquake-format';
 import type { EarthquakeEvent } from './earthquake-types';
 
 export type Translate = (key: string) => string;
@@ -19,7 +20,7 @@ export function popupLines(event: EarthquakeEvent, largest: boolean, language: L
   const depth = event.depthKm === null ? t('earth.map.popup.depthUnknown') : `${formatFixed(event.depthKm, 1, separatorFor(language))} km`;
   return [
     { value: largest ? `${magnitude} · ${t('earth.map.popup.largest')}` : magnitude, strong: true },
-    { label: t('earth.map.popup.time'), value: popupTimeText(event.occurredAt, language) },
+    { label: t('earth.map.popup.time'), value: formatMachineDateTime(event.occurredAt, language) },
     { label: t('earth.map.popup.depth'), value: depth },
     { label: t('earth.map.popup.region'), value: event.region ?? t('earth.region.unknown') },
     { label: t('earth.map.popup.coordinates'), value: `${event.latitude.toFixed(4)}, ${event.longitude.toFixed(4)}` },

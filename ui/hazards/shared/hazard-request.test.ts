@@ -6,6 +6,9 @@ import type { HazardJsonSource } from './hazard-request';
 
 afterEach(() => {
   vi.useRealTimers();
+  const globals = globalThis as { __FRELKA_NATIVE_SHELL__?: unknown; __FRELKA_INVOKE__?: unknown };
+  delete globals.__FRELKA_NATIVE_SHELL__;
+  delete globals.__FRELKA_INVOKE__;
 });
 
 /** A source whose answer never comes, like a native command still waiting on the network. */
@@ -82,5 +85,31 @@ describe('hazard providers', () => {
     const request = new EarthquakeProvider({ source: hangingSource() }).getEarthquakes(NOW, abort.signal);
     abort.abort();
     await expect(request).rejects.toMatchObject({ name: 'AbortError' });
+  });
+
+  it('end a native command still running at the limit, and count only M ≥ 1.0 inside the window', async () => {
+    vi.useFakeTimers();
+    let answer: (value: unknown) => void = () => {};
+    const calls: unknown[] = [];
+    Object.assign(globalThis, {
+      __FRELKA_NATIVE_SHELL__: true,
+      __FRELKA_INVOKE__: (command: string, args: unknown) => {
+        calls.push([command, args]);
+        return new Promise((resolve) => (answer = resolve));
+      },
+    });
+    const outcome = new EarthquakeProvider().getEarthquakes(NOW).then(
+      () => 'answered',
+      (error: Error) => error.message,
+    );
+    await vi.advanceTimersByTimeAsync(15_000);
+    expect(await outcome).toBe('Jarðskjálftaþjónusta svaraði ekki innan 15 sekúndna.');
+    expect(calls[0]).toEqual(['fetch_imo_hazard', { resource: 'earthquakes', query: expect.stringMatching(/^start_time=.*&system=seiscomp$/) }]);
+    // The command's late answer has nobody left to tell.
+    answer({ status: 200, content_type: 'application/geo+json', body: JSON.stringify(collection([feature()])) });
+
+    const quick = new EarthquakeProvider().getEarthquakes(NOW);
+    answer({ status: 200, content_type: 'application/geo+json', body: JSON.stringify(collection([feature({ magnitude: 0.8 }), feature({ magnitude: 1.2 })])) });
+    expect(await quick).toMatchObject({ countThreshold: 1, count: 1 });
   });
 });

@@ -82,3 +82,14 @@ export function formatWeekdayTime(time: number | Date | null | undefined, langua
   const fields = onMachine(value);
   return `${WEEKDAYS[language][fields.weekday]} ${clock(fields)}`;
 }
+
+/** "7. maí 2026 kl. 09:05" / "07 May 2026, 09:05" on the machine's clock; "—" when missing. */
+export function formatMachineDateTime(time: number | Date | null | undefined, language: Language): string {
+  const value = valid(time);
+  if (value === null) return '—';
+  const fields = onMachine(value);
+  const month = MONTHS[language][fields.month];
+  return language === 'is'
+    ? `${fields.day}. ${month} ${fields.year} kl. ${clock(fields)}`
+    : `${two(fields.day)} ${month} ${fields.year}, ${clock(fields)}`;
+}
