@@ -6,31 +6,10 @@ import { createMap, fitToPositions, MapSurface, mapText, type FrelkaMap } from '
 import { OFANFLOD_MAP_TEXTS } from './ofanflod-texts';
 import type { OfanflodMap } from './ofanflod-panel';
 import type { OfanflodEntry } from './ofanflod-types';
+import { OFANFLOD_COLOR_EXPRESSION, ofanflodRings } from './ofanflod-map-areas';
 
 const SOURCE = 'ofanflod-official-areas';
-const COLOR_EXPRESSION = [
-  'match', ['get', 'warningColor'],
-  'yellow', '#facc15', 'orange', '#fb923c', 'red', '#ef4444', 'green', '#4ade80',
-  '#94a3b8',
-] as const;
-
 let openPreview: OfanflodMapPreview | null = null;
-
-type Ring = Array<[number, number]>;
-
-function closedInRange(polygon: readonly (readonly [number, number])[]): boolean {
-  if (polygon.length < 4) return false;
-  const first = polygon[0]!;
-  const last = polygon[polygon.length - 1]!;
-  return first[0] === last[0] && first[1] === last[1]
-    && polygon.every(([latitude, longitude]) => Number.isFinite(latitude) && Number.isFinite(longitude)
-      && Math.abs(latitude) <= 90 && Math.abs(longitude) <= 180);
-}
-
-/** One ring per polygon that is closed, in range and has four points or more; longitude first. */
-export function ofanflodRings(entry: OfanflodEntry): Ring[] {
-  return entry.polygons.filter(closedInRange).map((polygon) => polygon.map(([latitude, longitude]): [number, number] => [longitude, latitude]));
-}
 
 export class OfanflodMapPreview implements OfanflodMap {
   private surface: MapSurface | null = null;
@@ -44,8 +23,7 @@ export class OfanflodMapPreview implements OfanflodMap {
     const rings = ofanflodRings(item);
     if (rings.length === 0) throw new Error('Official area geometry unavailable.');
     openPreview = this;
-    // Lower-cased, so "yellow" and "Yellow" both give the yellow area.
-    const warningColor = (item.notice.color ?? 'Unknown').toLowerCase();
+    const warningColor = item.notice.color ?? 'Unknown';
     const area = language === 'en' ? item.notice.areas.en ?? item.notice.areas.is : item.notice.areas.is ?? item.notice.areas.en;
     const surface = new MapSurface({
       id: 'ofanflod-map', className: 'ofanflod-map-overlay', modal: true, headingId: 'ofanflod-map-heading',
@@ -81,7 +59,7 @@ export class OfanflodMapPreview implements OfanflodMap {
             features: rings.map((ring) => ({ type: 'Feature', geometry: { type: 'Polygon', coordinates: [ring] }, properties: { warningColor } })),
           },
         });
-        const color = COLOR_EXPRESSION as unknown as string;
+        const color = OFANFLOD_COLOR_EXPRESSION as unknown as string;
         map.addLayer({ id: 'ofanflod-fill', type: 'fill', source: SOURCE, paint: { 'fill-color': color, 'fill-opacity': 0.3 } });
         map.addLayer({ id: 'ofanflod-outline', type: 'line', source: SOURCE, paint: { 'line-color': color, 'line-width': 3 } });
         fitToPositions(map, rings.flat(), { padding: { top: 120, right: 70, bottom: 120, left: 70 }, maxZoom: 8 });
