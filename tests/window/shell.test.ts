@@ -221,7 +221,8 @@ describe('the program window', () => {
         settle(window.__FRELKA_INVOKE__('fetch_imo_xml', { query: 'a'.repeat(2 * 1024 * 1024) })),
       ]).then(done);`);
     expect(refused).toEqual(['invalid invoke message', 'invalid invoke message']);
-    expect(await fixture.requests()).toEqual([]);
+    // The cards keep fetching meanwhile; neither refused message reached the service.
+    expect((await fixture.requests('imo-xml')).filter((r) => !r.query.includes('ids='))).toEqual([]);
     expect((await invoke('fetch_imo_xml', { query: '' })).ok).toBe(true);
   });
 
@@ -263,16 +264,19 @@ describe('the program window', () => {
     expect(fetched['/api/imo-weather/observations/aws/hour']).toMatchObject({ status: 404, text: 'Not found.' });
     expect(fetched['/api/elsewhere']).toMatchObject({ status: 404, text: 'Not found.' });
 
-    // The cards' own requests go on meanwhile; only these services (or a
-    // path no service knows) could have been reached through the relay.
+    // The cards' own requests (the warnings card and the avalanche sections
+    // use these routes too) go on meanwhile; only these services could have
+    // been reached through the relay, and the refused paths reached nothing.
     const relayed = new Set(['imo-avalanche', 'imo-cap', 'ust-stations', 'ust-latest', null]);
     const sent = (await fixture.requests()).filter((r) => relayed.has(r.resource)).map((r) => `${r.resource} ${r.path}${r.query ? `?${r.query}` : ''} ${r.headers['accept']} ${r.headers['x-vi-api-version'] ?? '-'}`);
-    expect(sent.sort()).toEqual([
+    expect(sent).toEqual(expect.arrayContaining([
       'imo-avalanche /imo-avalanche/forecast/details/TN/?lang=en application/json -',
       'imo-cap /imo-api/cap/capbroker/active/detailed/all application/json 2026-04-14',
       'ust-latest /ust/aq/a/getLatest application/json -',
       'ust-stations /ust/aq/a/getStations application/json -',
-    ]);
+    ]));
+    const allowed = /^(imo-avalanche \/imo-avalanche\/forecast\/details\/(SV|VN|TN|EY|AF)\/\?lang=(is|en) application\/json -|imo-cap \/imo-api\/cap\/capbroker\/active\/detailed\/all application\/json 2026-04-14|ust-latest \/ust\/aq\/a\/getLatest application\/json -|ust-stations \/ust\/aq\/a\/getStations application\/json -)$/;
+    expect(sent.filter((line) => !allowed.test(line))).toEqual([]);
   });
 
   it('hands target "_blank", Ctrl/Shift-clicked and mail links to the desktop handler', async () => {
