@@ -13,6 +13,30 @@ export interface CurrentSupplementSource {
   }>;
 }
 
+/** How long the station's reading waits for the model's values before it is shown without them. */
+export const SUPPLEMENT_GRACE_MS = 500;
+
+type Supplement = Awaited<ReturnType<CurrentSupplementSource['readCurrent']>>;
+
+/** The station reading with what the model sent; the station's own values win. */
+function completed(base: WeatherSnapshot, values: Supplement): WeatherSnapshot {
+  const result: WeatherSnapshot = {
+    ...base,
+    precipitationIntensity: values.precipitationIntensity ?? base.precipitationIntensity,
+    // The query asks the station for no humidity; the station's own value wins when it sent one.
+    humidity: base.humidity ?? values.humidity ?? null,
+  };
+  if (values.windGustMetersPerSecond !== null) result.windGustMetersPerSecond = values.windGustMetersPerSecond;
+  return result;
+}
+
+function delay(ms: number, signal?: AbortSignal): Promise<null> {
+  return new Promise((resolve) => {
+    const timer = setTimeout(() => resolve(null), ms);
+    signal?.addEventListener('abort', () => { clearTimeout(timer); resolve(null); }, { once: true });
+  });
+}
+
 /** Current conditions for any coordinate from the nearest IMO forecast station. */
 export class ImoAutoProvider implements CurrentWeatherProvider {
   readonly id = 'imo-auto';
@@ -22,6 +46,7 @@ export class ImoAutoProvider implements CurrentWeatherProvider {
     readonly locator: ImoStationLocator = new ImoStationLocator(),
     private readonly stationProvider: CurrentWeatherProvider = new ImoStationProvider(),
     private readonly precipitationProvider: CurrentSupplementSource = new OpenMeteoCurrentProvider(),
+    private readonly supplementGraceMs = SUPPLEMENT_GRACE_MS,
   ) {}
 
   async getCurrentWeather(options: ProviderOptions = {}): Promise<WeatherSnapshot> {
@@ -35,37 +60,28 @@ export class ImoAutoProvider implements CurrentWeatherProvider {
 
     const locationId = options.locationId || station.id;
     const name = options.name || snapshot.location.name;
-    let precipitation = snapshot.precipitationIntensity;
-    let humidity = snapshot.humidity;
-    let gust: number | undefined;
-    try {
-      const supplement = await this.precipitationProvider.readCurrent({
-        latitude,
-        longitude,
-        locationId,
-        name,
-        signal: options.signal,
-      });
-      // A value the model did not send leaves the station's own one standing.
-      precipitation = supplement.precipitationIntensity ?? precipitation;
-      // The query asks the station for no humidity; the station's own value wins when it sent one.
-      humidity = humidity ?? supplement.humidity ?? null;
-      gust = supplement.windGustMetersPerSecond ?? undefined;
-    } catch {
-      // The supplement is optional; its failure is not the provider's.
-    }
-    if (options.signal?.aborted) throw abortError();
-
-    const result: WeatherSnapshot = {
+    const base: WeatherSnapshot = {
       ...snapshot,
       providerId: this.id,
-      precipitationIntensity: precipitation,
-      humidity,
       location: { ...snapshot.location, id: locationId, name },
       sourceStation: { id: snapshot.location.id, name: snapshot.location.name, distanceKm: station.distanceKm },
     };
-    delete result.windGustMetersPerSecond;
-    if (gust !== undefined) result.windGustMetersPerSecond = gust;
-    return result;
+    delete base.windGustMetersPerSecond;
+    const supplement = this.precipitationProvider
+      .readCurrent({ latitude, longitude, locationId, name, signal: options.signal })
+      .then((values) => completed(base, values))
+      // The supplement is optional; its failure is not the provider's.
+      .catch(() => null);
+    // The station's reading is the answer; the model's values are waited for only briefly.
+    const early = await Promise.race([supplement, delay(this.supplementGraceMs, options.signal)]);
+    if (options.signal?.aborted) throw abortError();
+    if (early) return early;
+    const onSupplement = options.onSupplement;
+    if (onSupplement) {
+      void supplement.then((late) => {
+        if (late && !options.signal?.aborted) onSupplement(late);
+      });
+    }
+    return base;
   }
 }

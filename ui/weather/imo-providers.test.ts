@@ -104,6 +104,26 @@ describe('ImoAutoProvider', () => {
     expect(transport.queries).toEqual([]);
   });
 
+  it('shows the station reading without waiting for a slow supplement, and fills it in when it comes', async () => {
+    vi.useFakeTimers({ toFake: ['Date', 'setTimeout', 'clearTimeout'] });
+    vi.setSystemTime(NOW);
+    let release: (() => void) | null = null;
+    const slow = {
+      readCurrent: () => new Promise<{ precipitationIntensity: number; windGustMetersPerSecond: number; humidity: number }>((resolve) => {
+        release = () => resolve({ precipitationIntensity: 0.4, windGustMetersPerSecond: 12, humidity: 0.9 });
+      }),
+    };
+    const late: unknown[] = [];
+    const provider = new ImoAutoProvider(new ImoStationLocator(), stationProvider(new FakeXmlTransport({ body: reykjavikXml })), slow);
+    const answer = provider.getCurrentWeather({ ...reykjavik, onSupplement: (snapshot) => late.push(snapshot) });
+    await vi.advanceTimersByTimeAsync(500);
+    const snapshot = await answer;
+    expect(snapshot).toMatchObject({ temperatureCelsius: 3, humidity: null, precipitationIntensity: null });
+    release!();
+    await vi.advanceTimersByTimeAsync(0);
+    expect(late).toEqual([expect.objectContaining({ humidity: 0.9, precipitationIntensity: 0.4, windGustMetersPerSecond: 12 })]);
+  });
+
   it('names the answering station and its distance from the place', async () => {
     const { provider } = autoProvider(new FakeXmlTransport({ body: reykjavikXml }));
     const snapshot = await provider.getCurrentWeather({ ...reykjavik, locationId: 'reykjavik', name: 'Reykjavík' });

@@ -101,15 +101,27 @@ describe('ProviderEngine fallback chain', () => {
     expect(result.snapshot.temperatureCelsius).toBe(5.4);
   });
 
-  it('moves on after an 8 second IMO stall', async () => {
+  it('asks Open-Meteo beside a stalled IMO after 3 seconds and answers with it', async () => {
     vi.useFakeTimers();
     vi.setSystemTime(new Date('2026-10-11T11:40:00Z'));
     const { engine, fetch } = standardEngine((_, signal) => stalled(signal), openMeteoOk);
     const pending = engine.fetchCurrentWeather(options);
-    await vi.advanceTimersByTimeAsync(7999);
+    await vi.advanceTimersByTimeAsync(2999);
     expect(fetch.urls).toHaveLength(0);
     await vi.advanceTimersByTimeAsync(1);
     await expect(pending).resolves.toMatchObject({ providerId: 'open-meteo', usedFallback: true });
+  });
+
+  it('reaches the built-in record in one time-out when every service stalls', async () => {
+    vi.useFakeTimers();
+    vi.setSystemTime(new Date('2026-10-11T11:40:00Z'));
+    const { engine } = standardEngine((_, signal) => stalled(signal), 'stall');
+    let answered: unknown = null;
+    void engine.fetchCurrentWeather(options).then((result) => { answered = result; });
+    await vi.advanceTimersByTimeAsync(8000);
+    expect(answered).toBeNull();
+    await vi.advanceTimersByTimeAsync(500);
+    expect(answered).toMatchObject({ providerId: 'mock', usedFallback: true });
   });
 
   it.each([

@@ -100,6 +100,11 @@ export interface ProviderOptions {
   name?: string;
   station?: StationRecord;
   signal?: AbortSignal;
+  /**
+   * Called once with the completed snapshot when a provider answered before a
+   * slow supplement came: the card shows the reading at once and fills in later.
+   */
+  onSupplement?: (snapshot: WeatherSnapshot) => void;
 }
 
 export interface CurrentWeatherProvider {
