@@ -61,13 +61,17 @@ export class WindowSession {
 }
 
 export class WindowDriver {
-  private constructor(private readonly base: string) {}
+  private constructor(
+    private readonly base: string,
+    /** The driver's process; the programs it starts are its descendants. */
+    readonly pid: number,
+  ) {}
 
   /** Runs `body` with a started driver and stops the driver afterwards. */
   static async with<T>(body: (driver: WindowDriver) => Promise<T>): Promise<T> {
     const port = await freePort();
     const child = spawn('WebKitWebDriver', [`--port=${port}`], { stdio: 'ignore' });
-    const driver = new WindowDriver(`http://127.0.0.1:${port}`);
+    const driver = new WindowDriver(`http://127.0.0.1:${port}`, child.pid ?? 0);
     try {
       await waitForDriver(driver.base);
       return await body(driver);

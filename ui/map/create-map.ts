@@ -27,8 +27,6 @@ export interface CreateMapOptions {
   readonly settings?: MapStyleSettings;
   /** Aborting drops the map being prepared (the promise rejects with an AbortError). */
   readonly signal?: AbortSignal;
-  /** Keeps the last frame readable (tests and benchmarks read pixels back). */
-  readonly preserveDrawingBuffer?: boolean;
 }
 
 export type MapBase = 'keyed' | 'offline';
@@ -69,17 +67,27 @@ async function chooseStyle(options: CreateMapOptions): Promise<ChosenStyle> {
 
 export async function createMap(options: CreateMapOptions): Promise<FrelkaMap> {
   if (!hasWebGl2()) throw new MapUnavailableError('webgl', 'WebGL 2 is not available.');
-  let library: MapLibrary;
-  try {
-    library = await loadMapLibrary();
-  } catch {
+  performance.mark('frelka:map-webgl-checked');
+  // The library and the style load side by side; the style never waits for the library.
+  const libraryLoad = loadMapLibrary().then((loaded) => {
+    performance.mark('frelka:map-library-loaded');
+    return loaded;
+  }, () => {
     throw new MapUnavailableError('library', 'Map library could not be loaded.');
-  }
-  options.signal?.throwIfAborted();
-  const chosen = await chooseStyle(options);
+  });
+  const styleLoad = chooseStyle(options).then((chosen) => {
+    performance.mark('frelka:map-style-chosen');
+    return chosen;
+  });
+  // Neither rejection may go unhandled while the other is awaited.
+  libraryLoad.catch(() => undefined);
+  styleLoad.catch(() => undefined);
+  const library = await libraryLoad;
+  const chosen = await styleLoad;
   options.signal?.throwIfAborted();
 
   let map: MapLibreMap;
+  let destroyed = false;
   try {
     map = new library.Map({
       container: options.container,
@@ -87,7 +95,6 @@ export async function createMap(options: CreateMapOptions): Promise<FrelkaMap> {
       center: [...(options.center ?? ICELAND_CENTER)] as [number, number],
       zoom: options.zoom ?? 5,
       attributionControl: { compact: true },
-      canvasContextAttributes: { preserveDrawingBuffer: options.preserveDrawingBuffer === true },
     });
   } catch {
     throw new MapUnavailableError('webgl', 'The map could not create its WebGL 2 context.');
@@ -96,13 +103,21 @@ export async function createMap(options: CreateMapOptions): Promise<FrelkaMap> {
     new library.NavigationControl({ visualizePitch: options.navigation?.showPitch ?? false }),
     options.navigation?.position ?? 'bottom-right',
   );
-  const labels = chosen.base === 'offline' ? new PlaceLabels(map, library, PLACES) : null;
+  // Place names come once the base is drawn: each DOM label over the canvas makes
+  // every frame of the first load dearer (about half a second in the window).
+  let labels: PlaceLabels | null = null;
+  if (chosen.base === 'offline') {
+    map.once('idle', () => {
+      if (destroyed) return;
+      labels = new PlaceLabels(map, library, PLACES);
+      performance.mark('frelka:map-labels-added');
+    });
+  }
   const loaded = new Promise<void>((resolve) => {
     if (map.loaded()) resolve();
     else map.once('load', () => resolve());
   });
   options.container.dataset.mapBase = chosen.base;
-  let destroyed = false;
   return {
     library,
     map,

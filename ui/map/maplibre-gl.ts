@@ -6,7 +6,8 @@ import 'maplibre-gl/dist/maplibre-gl.css';
 import workerUrl from 'maplibre-gl/dist/maplibre-gl-worker.mjs?worker&url';
 
 maplibre.setWorkerUrl(new URL(workerUrl, document.baseURI).href);
-// Two workers parse the few sources a preview has; more only cost start-up time and memory.
-maplibre.setWorkerCount(2);
+// One worker: a preview's few sources need no more, and each worker costs start-up
+// time (a quarter of a second for the first in the window) and memory.
+maplibre.setWorkerCount(1);
 
 export { maplibre };

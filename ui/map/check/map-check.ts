@@ -4,7 +4,8 @@
 // It reports on the body's data attributes:
 // map-state ("loading", "ready", "unavailable"), map-base, map-fallback, map-renderer,
 // map-load-ms and map-frame-ms (from the button press to the style's load
-// and to the first complete frame) and map-pixels (a count of the land, sea
+// and to the first complete frame), map-phases (the createMap marks, in ms
+// from the press) and map-pixels (a count of the land, sea
 // and other pixels of that frame).
 //
 // Query: lang ("is"/"en"), key (the map-tile key instead of the build's; empty
@@ -50,7 +51,6 @@ async function open(pressedAt: number): Promise<void> {
       language,
       zoom: Number(query.get('zoom') ?? 5),
       settings: { map_style_base_url: settings.map_style_base_url, map_tiles_api_key: key },
-      preserveDrawingBuffer: true,
     });
   } catch (error) {
     body.mapState = 'unavailable';
@@ -64,9 +64,18 @@ async function open(pressedAt: number): Promise<void> {
   body.mapRenderer = rendererOf(map.getCanvas());
   if (handle.fallback) surface.setNote(mapText(language, 'map.offline.note'));
   map.on('error', (event) => { body.mapLastError = String(event.error?.message ?? event.error); });
+  performance.mark('frelka:map-created');
+  map.once('styledata', () => performance.mark('frelka:map-style-data'));
+  map.once('render', () => performance.mark('frelka:map-first-render'));
+  map.on('sourcedata', (event) => { if (event.isSourceLoaded) performance.mark('frelka:map-source-loaded'); });
+  map.once('load', () => { body.mapLoadMs = (performance.now() - pressedAt).toFixed(1); });
   // The first idle frame can follow the load in the same frame: listen first.
+  // Its pixels are read in the same task that drew them, before they are presented.
   map.once('idle', () => {
     body.mapFrameMs = (performance.now() - pressedAt).toFixed(1);
+    body.mapPhases = JSON.stringify(Object.fromEntries(performance.getEntriesByType('mark')
+      .filter((mark) => mark.name.startsWith('frelka:map-') && mark.startTime >= pressedAt)
+      .map((mark) => [mark.name.slice('frelka:map-'.length), Math.round(mark.startTime - pressedAt)])));
     try {
       body.mapPixels = JSON.stringify(countPixels(map.getCanvas(), OFFLINE_COLOURS));
     } catch (error) {
@@ -75,8 +84,6 @@ async function open(pressedAt: number): Promise<void> {
     surface.setStatus(null);
     body.mapState = 'ready';
   });
-  await handle.loaded;
-  body.mapLoadMs = (performance.now() - pressedAt).toFixed(1);
 }
 
 function rendererOf(canvas: HTMLCanvasElement): string {
@@ -102,6 +109,7 @@ Object.assign(window, {
         .addTo(handle.map);
       return popup.getElement().querySelector('.frelka-map-popup')?.outerHTML ?? '';
     },
+    map: () => handle?.map,
     view: () => handle && { zoom: handle.map.getZoom(), center: handle.map.getCenter().toArray(), loaded: handle.map.loaded(), tiles: handle.map.areTilesLoaded(), moving: handle.map.isMoving() },
   },
 });

@@ -1,6 +1,6 @@
 // Counts a drawn frame's pixels by colour: near the offline land colour, near
-// the sea colour, or other (coast, labels, keyed imagery). Reading pixels
-// needs a canvas created with preserveDrawingBuffer.
+// the sea colour, or other (coast, labels, keyed imagery). Call it in the
+// task that drew the frame (the drawing buffer is cleared once presented).
 
 function rgb(hex: string): [number, number, number] {
   const value = Number.parseInt(hex.slice(1), 16);

@@ -20,7 +20,8 @@ export function offlineStyle(data: IcelandBaseData, attribution: string): StyleS
     },
     layers: [
       { id: 'frelka-base-sea', type: 'background', paint: { 'background-color': OFFLINE_COLOURS.sea } },
-      { id: 'frelka-base-land', type: 'fill', source: 'frelka-base-land', paint: { 'fill-color': OFFLINE_COLOURS.land } },
+      // No antialiasing outline: the coast line draws the edge, and one shader program fewer to compile.
+      { id: 'frelka-base-land', type: 'fill', source: 'frelka-base-land', paint: { 'fill-color': OFFLINE_COLOURS.land, 'fill-antialias': false } },
       {
         id: 'frelka-base-coast',
         type: 'line',

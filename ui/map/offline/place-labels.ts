@@ -35,27 +35,45 @@ export function shownRank(zoom: number): PlaceRank {
 }
 
 export class PlaceLabels {
-  private readonly markers: Marker[] = [];
+  private readonly byRank = new Map<PlaceRank, LabelledPlace[]>();
+  /** Only the labels shown exist: every marker costs work on each frame. */
+  private readonly markers = new Map<PlaceRank, Marker[]>();
   private readonly onZoom = (): void => {
-    this.map.getContainer().dataset.placeRank = String(shownRank(this.map.getZoom()));
+    const shown = shownRank(this.map.getZoom());
+    for (const rank of [1, 2, 3] as const) {
+      if (rank <= shown && !this.markers.has(rank)) this.markers.set(rank, this.create(this.byRank.get(rank) ?? []));
+      if (rank > shown) this.removeRank(rank);
+    }
   };
 
-  constructor(private readonly map: MapLibreMap, library: MapLibrary, places: readonly LabelledPlace[]) {
+  constructor(private readonly map: MapLibreMap, private readonly library: MapLibrary, places: readonly LabelledPlace[]) {
     for (const place of places) {
-      const element = document.createElement('span');
-      element.className = 'frelka-map-place';
-      element.dataset.rank = String(placeRank(place.locationId));
-      element.textContent = place.name;
-      this.markers.push(new library.Marker({ element, anchor: 'left', offset: [-3, 0] })
-        .setLngLat([place.longitude, place.latitude])
-        .addTo(map));
+      const rank = placeRank(place.locationId);
+      this.byRank.set(rank, [...(this.byRank.get(rank) ?? []), place]);
     }
-    map.on('zoom', this.onZoom);
+    map.on('zoomend', this.onZoom);
     this.onZoom();
   }
 
   remove(): void {
-    this.map.off('zoom', this.onZoom);
-    for (const marker of this.markers.splice(0)) marker.remove();
+    this.map.off('zoomend', this.onZoom);
+    for (const rank of [1, 2, 3] as const) this.removeRank(rank);
+  }
+
+  private create(places: readonly LabelledPlace[]): Marker[] {
+    return places.map((place) => {
+      const element = document.createElement('span');
+      element.className = 'frelka-map-place';
+      element.dataset.rank = String(placeRank(place.locationId));
+      element.textContent = place.name;
+      return new this.library.Marker({ element, anchor: 'left', offset: [-3, 0] })
+        .setLngLat([place.longitude, place.latitude])
+        .addTo(this.map);
+    });
+  }
+
+  private removeRank(rank: PlaceRank): void {
+    for (const marker of this.markers.get(rank) ?? []) marker.remove();
+    this.markers.delete(rank);
   }
 }
