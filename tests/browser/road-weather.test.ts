@@ -66,9 +66,7 @@ describe('road-weather card in chromium', () => {
   });
 
   it('shows the service’s own message when the catalogue answers an error with HTTP 200, in English too', async () => {
-    await fixture.setMode('vegagerdin-station-catalog', 'body', {
-      status: 200, contentType: 'application/json; charset=utf-8', body: '{"error":{"code":400,"message":"Unable to complete operation.","details":[]}}',
-    });
+    await fixture.setMode('vegagerdin-station-catalog', 'service-error');
     const page = await open();
     await waitForCard(page, 'error');
     expect(await line(page, '.vegagerdin-message')).toBe('Ekki tókst að sækja Vegaveður: Unable to complete operation.');

@@ -60,8 +60,8 @@ describe('RoadWeatherProvider against the fixture service', () => {
       { mode: 'body', status: 200, body: '{"error":{"code":498,"message":"Invalid token.","details":[]}}' }, 'Invalid token.', 498],
     ['catalogue error without a message', 'vegagerdin-station-catalog', { mode: 'body', status: 200, body: '{"error":{}}' }, 'Vegagerdin ArcGIS request failed.', null],
     ['catalogue not JSON', 'vegagerdin-station-catalog', { mode: 'malformed' }, 'Vegagerdin returned invalid JSON.', null],
-    ['unknown persisted query', 'umferdin-graphql',
-      { mode: 'body', status: 200, body: '{"errors":[{"message":"PersistedQueryNotFound","extensions":{"code":"PERSISTED_QUERY_NOT_FOUND"}}]}' }, 'PersistedQueryNotFound', null],
+    ['catalogue service error', 'vegagerdin-station-catalog', { mode: 'service-error' }, 'Unable to complete operation.', 400],
+    ['unknown persisted query', 'umferdin-graphql', { mode: 'service-error' }, 'PersistedQueryNotFound', null],
     ['feed without results', 'umferdin-graphql', { mode: 'body', status: 200, body: '{"data":{"WeatherStations":null}}' }, 'Umferdin weather feed returned an unexpected payload.', null],
     ['feed HTML page', 'umferdin-graphql', { mode: 'html' }, 'Vegagerdin returned invalid JSON.', null],
   ] as const)('%s', async (_, resource, mode, message, status) => {
@@ -104,7 +104,7 @@ describe('RoadStatusProvider against the fixture service', () => {
   it.each([
     [{ mode: 'status', status: 502 }, 'Vegagerdin road status request failed with HTTP 502.'],
     [{ mode: 'malformed' }, 'Vegagerdin road status response was not valid JSON.'],
-    [{ mode: 'body', status: 200, body: '{"error":{"code":400,"message":"Unable to complete operation.","details":[]}}' }, 'Unable to complete operation.'],
+    [{ mode: 'service-error' }, 'Unable to complete operation.'],
     [{ mode: 'body', status: 200, body: '{"error":{"code":500}}' }, 'Vegagerdin road status service returned an error.'],
   ] as const)('fails on %o', async (mode, message) => {
     await fixture().setMode('vegagerdin-road-status', mode.mode, { contentType: JSON_TYPE, ...mode });
