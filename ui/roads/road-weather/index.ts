@@ -18,6 +18,6 @@ export { RoadStatusProvider, ROAD_STATUS_OUT_FIELDS, roadStatusQuery, type RoadI
 export { matchStationToSegment, type RoadMatch, type RoadMatchReason } from './road-match';
 export { assessMeasurements, assessTravelSafety, type TravelSafetyAssessment, type TravelSafetyLevel, type TravelSafetyReason } from './travel-safety';
 export { RoadWeatherPanel, type EmptyReason, type PanelStatus } from './road-weather-panel';
-export { RoadWeatherController, QUALITY_REDRAW_INTERVAL_MS } from './road-weather-controller';
+export { DATA_REFRESH_INTERVAL_MS, QUALITY_REDRAW_INTERVAL_MS, RoadWeatherController } from './road-weather-controller';
 export { requestedOrigin, STATION_SELECTION_EVENT, VEGAGERDIN_UNIT_SOURCE_EVENT } from './road-weather-scene';
 export { DeveloperStationPicker } from './developer-station-picker';

@@ -131,6 +131,28 @@ describe('RoadWeatherController', () => {
     expect(source.calls[0]).toBe('station-catalog');
   });
 
+  it('fetches again every ten minutes, keeping the shown record through the wait and through a failure', async () => {
+    startController();
+    await settle();
+    source.calls.length = 0;
+    source.held = 'weather-live';
+    vi.advanceTimersByTime(10 * 60_000);
+    await settle();
+    expect(source.calls).toEqual(['station-catalog', 'weather-live']);
+    expect(panel().dataset.status).toBe('ready');
+    expect(sceneData().vegagerdinStatus).toBe('ready');
+    source.held = null;
+    source.releaseAll();
+    await settle();
+    source.answers['weather-live'] = json({}, 503);
+    vi.advanceTimersByTime(10 * 60_000);
+    await settle();
+    expect(source.calls.filter((call) => call === 'weather-live')).toHaveLength(2);
+    expect(panel().dataset).toMatchObject({ status: 'ready', stationId: '1' });
+    expect(panel().querySelector<HTMLElement>('.vegagerdin-message')?.hidden).toBe(true);
+    expect(sceneData().vegagerdinStatus).toBe('ready');
+  });
+
   it('shows an error from the feed, redraws quality on the timer without fetching, and releases everything on stop', async () => {
     source.answers['weather-live'] = json({ errors: [{ message: 'PersistedQueryNotFound' }] });
     startController();

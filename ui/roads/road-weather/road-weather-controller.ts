@@ -5,7 +5,7 @@
 import type { Controller } from '../../core/boot';
 import { CardLifecycle, dataModeOf, DEVELOPER_MODE_ATTRIBUTE, mountCard } from '../../core/card';
 import { errorText, isAbortError } from '../../core/helpers';
-import { SECOND_MS } from '../../core/time';
+import { MINUTE_MS, SECOND_MS } from '../../core/time';
 import { DeveloperStationPicker } from './developer-station-picker';
 import { VEGAGERDIN_DISTANCE_SOURCE_EVENT } from './road-distance-units';
 import { matchStationToSegment } from './road-match';
@@ -18,6 +18,8 @@ import { requestedOrigin, STATION_SELECTION_EVENT, VEGAGERDIN_UNIT_SOURCE_EVENT 
 import type { Origin } from './types';
 
 export const QUALITY_REDRAW_INTERVAL_MS = 30 * SECOND_MS;
+/** A card left open fetches the live record again, so it does not sit showing an hour-old measurement. */
+export const DATA_REFRESH_INTERVAL_MS = 10 * MINUTE_MS;
 
 const SCENE_ATTRIBUTES = [DEVELOPER_MODE_ATTRIBUTE, 'data-requested-latitude', 'data-requested-longitude'];
 const PUBLISHED = ['data-vegagerdin-status', 'data-vegagerdin-station-id', 'data-vegagerdin-station-name', 'data-vegagerdin-road-status'];
@@ -49,9 +51,10 @@ export class RoadWeatherController implements Controller {
   private readonly roadStatus: RoadStatusProvider;
   private readonly panel: RoadWeatherPanel;
   private readonly picker: DeveloperStationPicker | null;
+  private qualityTimer: ReturnType<typeof setInterval> | null = null;
   private readonly card = new CardLifecycle({
-    refreshIntervalMs: QUALITY_REDRAW_INTERVAL_MS,
-    onRefresh: () => this.panel.refreshQuality(),
+    refreshIntervalMs: DATA_REFRESH_INTERVAL_MS,
+    onRefresh: () => void this.refresh(true),
     onSceneChange: () => void this.refresh(),
     sceneAttributes: SCENE_ATTRIBUTES,
     onTextsChange: () => this.panel.redraw(),
@@ -81,12 +84,16 @@ export class RoadWeatherController implements Controller {
     this.card.listen(window, 'pageshow', redraw);
     this.card.listen(window, 'focus', redraw);
     this.card.listen(window, STATION_SELECTION_EVENT, () => void this.refresh());
+    // Redraws from what is shown, never fetches: a measurement turns stale as it ages.
+    this.qualityTimer = setInterval(redraw, QUALITY_REDRAW_INTERVAL_MS);
     void this.refresh();
     this.picker?.start(target);
   }
 
   stop(): void {
     this.picker?.stop();
+    if (this.qualityTimer !== null) clearInterval(this.qualityTimer);
+    this.qualityTimer = null;
     this.card.stop();
     this.panel.element.remove();
   }
@@ -97,7 +104,8 @@ export class RoadWeatherController implements Controller {
     window.dispatchEvent(new CustomEvent(STATION_SELECTION_EVENT));
   }
 
-  private async refresh(): Promise<void> {
+  /** `background`: the periodic refresh, which keeps the card as it is until the answer and through a failure. */
+  private async refresh(background = false): Promise<void> {
     const scene = this.card.scene;
     if (!scene) return;
     if (dataModeOf(scene) !== 'live') {
@@ -106,11 +114,15 @@ export class RoadWeatherController implements Controller {
       for (const name of PUBLISHED) scene.removeAttribute(name);
       return;
     }
-    this.panel.setLoading();
-    scene.setAttribute('data-vegagerdin-status', 'loading');
+    const shown = this.panel.status === 'ready' || this.panel.status === 'partial';
+    if (!background || !shown) {
+      this.panel.setLoading();
+      scene.setAttribute('data-vegagerdin-status', 'loading');
+    }
     const origin = requestedOrigin(scene);
     const answer = await this.card.request((signal) => this.load(origin, signal));
     if (!answer) return;
+    if (!answer.ok && background && shown) return;
     if (!answer.ok) {
       this.panel.setError(errorText(answer.error));
       scene.setAttribute('data-vegagerdin-status', 'error');
