@@ -37,7 +37,7 @@ describe('forecast panel in chromium', () => {
     await waitForForecast(page, 'ready');
     expect(await panelData(page)).toMatchObject({ providerQuality: 'fallback', fallback: 'true', imoHealth: 'fallback' });
     expect(await line(page, '.forecast-provider-primary')).toBe('Open-Meteo · varaleið');
-    expect(await line(page, '.forecast-provider-detail')).toBe('IMO svaraði ekki · IMO forecast request timed out after 8 seconds.');
+    expect(await line(page, '.forecast-provider-detail')).toBe('IMO svaraði ekki · Þjónustan svaraði ekki í tæka tíð');
     expect(await page.locator('.forecast-hour-card').count()).toBe(12);
   });
 
@@ -47,7 +47,7 @@ describe('forecast panel in chromium', () => {
     const page = await open();
     await waitForForecast(page, 'error');
     expect(await line(page, '.forecast-provider-primary'))
-      .toBe('Ekki tókst að sækja veðurspá: Open-Meteo forecast request failed with HTTP 503.');
+      .toBe('Ekki tókst að sækja veðurspá: Þjónustan svaraði með villu (HTTP 503)');
     expect(await page.locator('.forecast-hour-card, .forecast-day-card').count()).toBe(0);
     expect(await page.$eval('#scene', (el) => el.getAttribute('data-imo-forecast-health'))).toBe('error');
   });

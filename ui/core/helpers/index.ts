@@ -4,3 +4,4 @@ export { errorText, toError } from './error-text';
 export { isRecord } from './record';
 export { REQUEST_TIMEOUT_MS, withTimeout } from './request-timeout';
 export { ListenerGroup } from './listener-group';
+export { failureKind, type FailureKind } from './failure-kind';

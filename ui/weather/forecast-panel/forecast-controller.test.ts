@@ -132,7 +132,7 @@ describe('ForecastController', () => {
     expect(scene.dataset.forecastStatus).toBe('error');
     expect(scene.dataset.imoForecastHealth).toBe('error');
     expect(panel().querySelector('.forecast-provider-primary')?.textContent)
-      .toBe('Ekki tókst að sækja veðurspá: Open-Meteo forecast request failed with HTTP 503.');
+      .toBe('Ekki tókst að sækja veðurspá: Þjónustan svaraði með villu (HTTP 503)');
 
     vi.advanceTimersByTime(FORECAST_REFRESH_INTERVAL_MS);
     expect(engine.calls).toHaveLength(2);

@@ -1,5 +1,6 @@
 import { beforeEach, describe, expect, it } from 'vitest';
 import { LocalizationStore } from '../../core/i18n/localization-store';
+import { coreMessages } from '../../core/i18n';
 import { UnitPreferences } from '../../core/units/unit-preferences';
 import { ForecastPanel } from './forecast-panel';
 import { forecastQuality, providerLines, type ProviderLineInput } from './forecast-provider-lines';
@@ -102,7 +103,8 @@ describe('ForecastPanel', () => {
     expect(panel.element.dataset.providerQuality).toBe('fallback');
     expect(panel.element.dataset.imoStationId).toBe('');
     expect(text('.forecast-provider-primary')).toBe('Open-Meteo · varaleið');
-    expect(text('.forecast-provider-detail')).toBe('IMO svaraði ekki · IMO forecast request timed out after 8 seconds.');
+    // In our own words, never the provider's English message.
+    expect(text('.forecast-provider-detail')).toBe('IMO svaraði ekki · Þjónustan svaraði ekki í tæka tíð');
   });
 
   it('names a day by the Icelandic calendar, not the machine\'s', () => {
@@ -126,7 +128,7 @@ describe('ForecastPanel', () => {
     render();
     panel.setError('Open-Meteo forecast request failed with HTTP 503.');
     expect(panel.element.dataset.status).toBe('error');
-    expect(text('.forecast-provider-primary')).toBe('Ekki tókst að sækja veðurspá: Open-Meteo forecast request failed with HTTP 503.');
+    expect(text('.forecast-provider-primary')).toBe('Ekki tókst að sækja veðurspá: Þjónustan svaraði með villu (HTTP 503)');
     expect(all('.forecast-hour-card, .forecast-day-card')).toHaveLength(0);
     expect(text('.forecast-provider-updated')).toBe('');
   });
@@ -144,9 +146,12 @@ describe('ForecastPanel', () => {
     expect(text('.forecast-day-card time')).toBe('Sun');
     expect(text('.forecast-provider-detail')).toBe('IMO responded in 412 ms · station Reykjavíkurflugvöllur (1477)');
 
-    panel.setError('boom');
+    // An engine's own text never reaches the screen.
+    panel.setError('The string did not match the expected pattern.');
     panel.refresh();
-    expect(text('.forecast-provider-primary')).toBe('Could not fetch weather forecast: boom');
+    expect(text('.forecast-provider-primary')).toBe('Could not fetch weather forecast: The service\'s answer could not be read');
+    panel.setError('Load failed');
+    expect(text('.forecast-provider-primary')).toBe('Could not fetch weather forecast: The service\'s answer could not be read');
   });
 
   it('inserts service texts as text', () => {
@@ -157,7 +162,8 @@ describe('ForecastPanel', () => {
 });
 
 describe('forecast provider lines', () => {
-  const t = (key: string): string => forecastPanelMessages.is[key as keyof typeof forecastPanelMessages.is] ?? key;
+  const messages: Record<string, string> = { ...coreMessages.is, ...forecastPanelMessages.is };
+  const t = (key: string): string => messages[key] ?? key;
   const base: ProviderLineInput = {
     hourlyProviderId: 'imo-auto-forecast', dailyProviderId: 'open-meteo-forecast', usedFallback: false,
     imoHealth: 'fallback', imoResponseTimeMilliseconds: null, fallbackReason: null, station: null,
@@ -177,7 +183,9 @@ describe('forecast provider lines', () => {
   it('names the station only when IMO was healthy, counting a missing time as 0 ms', () => {
     const station = { id: '1490', name: 'Reykjavík' };
     expect(providerLines({ ...base, imoHealth: 'healthy', station }, t).detail).toBe('IMO svaraði á 0 ms · stöð Reykjavík (1490)');
-    expect(providerLines({ ...base, imoHealth: 'healthy', station: null, fallbackReason: 'days failed' }, t).detail)
-      .toBe('IMO svaraði ekki · days failed');
+    expect(providerLines({ ...base, imoHealth: 'healthy', station: null, fallbackReason: 'Open-Meteo forecast has no readable days.' }, t).detail)
+      .toBe('IMO svaraði ekki · Svar þjónustunnar var ólæsilegt');
+    expect(providerLines({ ...base, imoHealth: 'fallback', fallbackReason: 'Nearest IMO station is 36 km away.' }, t).detail)
+      .toBe('IMO svaraði ekki · Næsta veðurstöð er 36 km í burtu');
   });
 });

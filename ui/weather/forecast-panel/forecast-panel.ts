@@ -9,6 +9,7 @@ import type { Forecast } from '../types';
 import { buildDayCard, buildHourCard, type CardContext } from './forecast-cards';
 import { formatClockTime } from '../../core/time';
 import { forecastQuality, providerLines, type ForecastSources, type ImoHealth } from './forecast-provider-lines';
+import { failureText } from '../../core/i18n';
 
 export const HOURLY_CARD_COUNT = 12;
 export const DAILY_CARD_COUNT = 7;
@@ -110,7 +111,7 @@ export class ForecastPanel {
     this.errorMessage = message;
     this.last = null;
     this.show('error');
-    this.primaryLine.textContent = `${this.t('forecast.errorPrefix')}: ${message}`;
+    this.primaryLine.textContent = `${this.t('forecast.errorPrefix')}: ${failureText(message, (key) => this.t(key))}`;
     this.clearDetail();
     this.hourlyTrack.replaceChildren();
     this.dailyGrid.replaceChildren();

@@ -1,4 +1,5 @@
 // Which services supplied the forecast, as the panel's header says it.
+import { failureText } from '../../core/i18n';
 
 export type ForecastQuality = 'primary' | 'mixed' | 'fallback';
 export type ImoHealth = 'healthy' | 'fallback' | 'error';
@@ -51,7 +52,8 @@ export function providerLines(input: ProviderLineInput, t: (key: string) => stri
     lines.detail = `${t('forecast.provider.imoResponded')} ${ms} ms · ${t('forecast.provider.station')} `
       + `${input.station.name} (${input.station.id})`;
   } else if (input.fallbackReason) {
-    lines.detail = `${t('forecast.provider.imoFailed')} · ${input.fallbackReason}`;
+    // Said in our words: the reason is an English provider message.
+    lines.detail = `${t('forecast.provider.imoFailed')} · ${failureText(input.fallbackReason, t)}`;
   }
   return lines;
 }
