@@ -70,6 +70,11 @@ describe('RoadWeatherPanel', () => {
     expect(data()).toMatchObject({ roadStatus: 'difficult', travelSafety: 'caution' });
     expect(text('.vegagerdin-road-status-label')).toBe('Hálka');
     expect(reasons()).toEqual(['Hálka, snjór eða þung færð á veginum']);
+    // A section out of service keeps its own text, reads as unknown, and is never judged good.
+    panel.render(station, observation(), 'automatic', 3, segment('#8C8A88', 'Ekki í þjónustu'));
+    expect(data()).toMatchObject({ roadStatus: 'unknown', travelSafety: 'unknown' });
+    expect(text('.vegagerdin-road-status-label')).toBe('Ekki í þjónustu');
+    expect(reasons()).toEqual(['Opinber vegstaða er óþekkt']);
     panel.render(station, observation(), 'automatic', 3, null);
     expect(data()).toMatchObject({ roadStatus: 'unknown', travelSafety: 'unknown' });
     expect(text('.vegagerdin-road-status-detail')).toBe('Engin örugg samsvörun við opinber færðargögn.');
