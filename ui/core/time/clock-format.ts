@@ -24,3 +24,8 @@ export function formatClockTime(instant: Date, language: Language, timeZone?: st
 export function formatIcelandClockTime(instant: Date | null, language: Language): string {
   return instant ? formatClockTime(instant, language, ICELAND_TIME_ZONE) : '—';
 }
+
+/** True when the machine's clock reads another time than Iceland's at that instant (Iceland is UTC all year). */
+export function machineDiffersFromIceland(instant: Date): boolean {
+  return Number.isFinite(instant.getTime()) && instant.getTimezoneOffset() !== 0;
+}

@@ -3,4 +3,4 @@ export {
   ICELAND_TIME_ZONE, icelandicDateKey, icelandicHourOfDay, icelandicMidnight, instantOfWallTime,
   parseIcelandicTime, parseTimeAtOffset, parseWallTime, wallTimeIn, type WallTime,
 } from './iceland-time';
-export { formatClockTime, formatIcelandClockTime } from './clock-format';
+export { formatClockTime, formatIcelandClockTime, machineDiffersFromIceland } from './clock-format';

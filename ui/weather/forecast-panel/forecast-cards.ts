@@ -1,7 +1,7 @@
 // One card per forecast hour and per forecast day. Every service text goes in
 // as text; the unit presenters rewrite the wind and precipitation texts after.
 import type { Language } from '../../core/i18n/types';
-import { formatClockTime, icelandicDateKey } from '../../core/time';
+import { formatIcelandClockTime, icelandicDateKey } from '../../core/time';
 import type { DailyForecastPoint, HourlyForecastPoint } from '../types';
 import {
   CONDITION_SYMBOLS, oneDecimal, probabilitySuffix, weekdayKeyOf, wholeNumber,
@@ -46,7 +46,8 @@ function icon(doc: Document, point: { condition: HourlyForecastPoint['condition'
 
 export function buildHourCard(doc: Document, point: HourlyForecastPoint, context: CardContext): HTMLElement {
   const { language, t } = context;
-  const time = formatClockTime(point.time, language);
+  // The place's own clock, wherever the machine is.
+  const time = formatIcelandClockTime(point.time, language);
   const temperature = wholeNumber(context.temperature(point.temperatureCelsius));
   const wind = oneDecimal(point.windSpeedMetersPerSecond, language);
 

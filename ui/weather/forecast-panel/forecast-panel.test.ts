@@ -47,7 +47,8 @@ describe('ForecastPanel', () => {
     expect(all('.forecast-hour-card')).toHaveLength(12);
     expect(all('.forecast-day-card')).toHaveLength(7);
     const hour = all('.forecast-hour-card')[0] as HTMLElement;
-    const clock = new Date('2026-02-15T12:00:00Z').toLocaleTimeString('is-IS', { hour: '2-digit', minute: '2-digit', hourCycle: 'h23' });
+    // Iceland's clock (UTC) under every machine zone the suite runs in.
+    const clock = '12:00';
     expect(hour.querySelector('time')?.textContent).toBe(clock);
     expect(hour.querySelector('time')?.getAttribute('datetime')).toBe('2026-02-15T12:00:00.000Z');
     expect(hour.querySelector('.forecast-icon')?.getAttribute('aria-hidden')).toBe('true');
@@ -87,7 +88,9 @@ describe('ForecastPanel', () => {
     expect(text('.forecast-provider-detail')).toBe('IMO svaraði á 412 ms · stöð Reykjavíkurflugvöllur (1477)');
     const updated = panel.element.querySelector('time.forecast-provider-updated');
     expect(updated?.getAttribute('datetime')).toBe('2026-02-15T11:05:00.000Z');
-    expect(updated?.textContent).toMatch(/^Uppfært \d{2}:05$/);
+    // The place's clock, labelled when the machine's clock reads otherwise.
+    const zone = new Date('2026-02-15T11:05:00Z').getTimezoneOffset() === 0 ? '' : ' · íslenskur tími';
+    expect(updated?.textContent).toBe(`Uppfært 11:05${zone}`);
   });
 
   it('reads "Open-Meteo · varaleið" with the IMO failure after a fallback', () => {

@@ -7,7 +7,7 @@ import { units as sharedUnits } from '../../core/units/units';
 import type { UnitPreferences } from '../../core/units/unit-preferences';
 import type { Forecast } from '../types';
 import { buildDayCard, buildHourCard, type CardContext } from './forecast-cards';
-import { formatClockTime } from '../../core/time';
+import { formatIcelandClockTime, machineDiffersFromIceland } from '../../core/time';
 import { forecastQuality, providerLines, type ForecastSources, type ImoHealth } from './forecast-provider-lines';
 import { failureText } from '../../core/i18n';
 
@@ -149,7 +149,8 @@ export class ForecastPanel {
     const generated = forecast.generatedAt;
     if (Number.isFinite(generated.getTime())) {
       this.updatedLine.dateTime = generated.toISOString();
-      this.updatedLine.textContent = `${this.t('common.updated')} ${formatClockTime(generated, this.localization.language)}`;
+      const zone = machineDiffersFromIceland(generated) ? ` · ${this.t('common.icelandTime')}` : '';
+      this.updatedLine.textContent = `${this.t('common.updated')} ${formatIcelandClockTime(generated, this.localization.language)}${zone}`;
     } else {
       this.updatedLine.removeAttribute('datetime');
       this.updatedLine.textContent = '';
