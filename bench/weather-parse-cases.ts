@@ -2,8 +2,8 @@
 // chromium runs: one full eight-day station forecast, one 169-hour Open-Meteo
 // answer, and each ten times larger to show the cost grows linearly.
 import { openMeteoForecastJson, stationForecastXml } from '../ui/weather/__fixtures__/documents';
-import { ImoXmlForecastParser } from '../ui/weather/imo-xml-forecast-parser';
-import { readDaily, readHourly } from '../ui/weather/open-meteo-forecast-reader';
+import { ImoXmlForecastParser } from '../ui/weather/imo';
+import { readDaily, readHourly } from '../ui/weather/open-meteo';
 
 export interface ParseCase {
   name: string;

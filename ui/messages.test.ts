@@ -4,7 +4,7 @@ import { fileURLToPath } from 'node:url';
 import { describe, expect, it } from 'vitest';
 import { dictionaries, messageFragments } from './messages';
 import { SKY_PHASES } from './scene';
-import { WEEKDAY_KEYS } from './weather/forecast-panel/forecast-format';
+import { WEEKDAY_KEYS } from './weather/forecast';
 
 describe('dictionaries', () => {
   it('every fragment has the same keys in both languages', () => {

@@ -10,8 +10,8 @@ import { roadWeatherMessages } from './roads/road-weather/road-weather.i18n';
 import { auroraMessages } from './scene/aurora/aurora.i18n';
 import { sceneMessages } from './scene/scene.i18n';
 import { shellMessages } from './shell.i18n';
-import { appShellMessages } from './weather/app-shell.i18n';
-import { forecastPanelMessages } from './weather/forecast-panel.i18n';
+import { appShellMessages } from './weather/current';
+import { forecastPanelMessages } from './weather/forecast';
 
 export const messageFragments: readonly MessageFragment[] = [
   coreMessages,

@@ -2,10 +2,9 @@
 // renders a converted value adds its rewrite with one import and one entry.
 import type { UnitRewrite } from './core/units';
 import { roadDistanceUnits } from './roads/road-weather/road-distance-units';
-import { heroWindUnits } from './weather/app-shell/hero-wind-units';
-import { forecastDayUnits } from './weather/forecast-panel/forecast-day-units';
-import { forecastHourUnits } from './weather/forecast-panel/forecast-hour-units';
-import { nationalSummaryUnits } from './weather/national-summary/national-summary-units';
+import { heroWindUnits } from './weather/current';
+import { forecastDayUnits, forecastHourUnits } from './weather/forecast';
+import { nationalSummaryUnits } from './weather/national-summary';
 
 export const unitRewrites: readonly UnitRewrite<unknown>[] = [
   heroWindUnits,

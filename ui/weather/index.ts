@@ -1,19 +1,16 @@
-export type * from './types';
-export { ImoXmlForecastParser } from './imo-xml-forecast-parser';
-export type { ImoForecastPoint, ImoForecastParseResult } from './imo-forecast-point';
-export { ImoStationLocator, type LocatedStation } from './imo-station-locator';
-export { ImoStationProvider } from './imo-station-provider';
-export { ImoAutoProvider } from './imo-auto-provider';
-export { ImoAutoForecastProvider } from './imo-auto-forecast-provider';
-export { buildImoForecastQuery } from './imo-forecast-query';
-export { OpenMeteoCurrentProvider } from './open-meteo-current-provider';
-export { OpenMeteoForecastProvider } from './open-meteo-forecast-provider';
-export { OpenMeteoUvProvider } from './open-meteo-uv-provider';
-export { OpenMeteoSunTimesProvider, type SunTimes } from './open-meteo-sun-times-provider';
-export { MockWeatherProvider } from './mock-weather-provider';
-export { conditionFromWeatherCode } from './wmo-weather-codes';
-export { ProviderEngine, type EngineResult } from './provider-engine';
-export { createWeatherProviderEngine } from './create-weather-provider-engine';
-export { ForecastEngine, type ForecastEngineResult } from './forecast-engine';
-export { createForecastEngine } from './create-forecast-engine';
-export { toSceneWeather } from './scene-weather';
+// The weather data: records (model), the sources (imo, open-meteo), the engines
+// that choose between them (providers), and the two cards (current, forecast).
+export type * from './model';
+export { toSceneWeather } from './model';
+export {
+  buildImoForecastQuery, ImoAutoForecastProvider, ImoAutoProvider, ImoStationLocator, ImoStationProvider, ImoXmlForecastParser,
+  type ImoForecastParseResult, type ImoForecastPoint, type LocatedStation,
+} from './imo';
+export {
+  conditionFromWeatherCode, OpenMeteoCurrentProvider, OpenMeteoForecastProvider, OpenMeteoSunTimesProvider, OpenMeteoUvProvider,
+  type SunTimes,
+} from './open-meteo';
+export {
+  createForecastEngine, createWeatherProviderEngine, ForecastEngine, MockWeatherProvider, ProviderEngine,
+  type EngineResult, type ForecastEngineResult,
+} from './providers';

@@ -1,7 +1,7 @@
 // Test doubles for the two ways the weather providers reach the network.
 import type { TransportResponse } from '../../core/transport';
-import type { FetchFunction } from '../open-meteo-request';
-import type { ImoXmlSource } from '../imo-xml-source';
+import type { FetchFunction } from '../open-meteo';
+import type { ImoXmlSource } from '../imo';
 
 export type XmlAnswer = Partial<TransportResponse> | ((query: URLSearchParams, signal?: AbortSignal) => Promise<TransportResponse>);
 

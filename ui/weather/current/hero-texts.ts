@@ -1,0 +1,52 @@
+// Everything the current-conditions card shows, composed from one scene state.
+import type { LocalizationStore } from '../../core/i18n/localization-store';
+import { formatFixed, separatorFor } from '../../core/units/format-number';
+import type { UnitPreferences } from '../../core/units/unit-preferences';
+import type { SceneState } from '../../scene/scene-state';
+import type { SkyPhase } from '../../scene/sky-phase';
+import { conditionKey, humidityText, performanceKey, sunTimeText, uvText } from './hero-format';
+import type { WeatherSnapshot } from '../model';
+import type { HeroState, HeroTexts } from './hero-view';
+
+export interface HeroTextInput {
+  state: SceneState;
+  /** The provider answer on screen; null while the card shows a preset or simulation (the scene's own weather). */
+  snapshot: WeatherSnapshot | null;
+  phase: SkyPhase;
+  locationLabel: string;
+  heroState: HeroState;
+  sunrise: Date | null;
+  sunset: Date | null;
+  /** Clear variant: the index or null; undefined where the card has no UV tile. */
+  uvIndex: number | null | undefined;
+  localization: LocalizationStore;
+  units: UnitPreferences;
+}
+
+export function composeHeroTexts(input: HeroTextInput): HeroTexts {
+  const { state, localization, units, heroState } = input;
+  const t = (key: string): string => localization.t(key);
+  const language = localization.language;
+  // A provider's answer as it came, nulls included: the scene's neutral stand-ins are never shown.
+  const weather = input.snapshot ?? state.weather;
+  // Loading or failed: placeholders, never the scene's default weather dressed up as the place's.
+  const known = heroState === 'ready' || heroState === 'fallback';
+  let notice = '';
+  if (heroState === 'fallback') notice = `${t('common.fallbackData')} · ${t('common.liveProviderUnavailable')}`;
+  else if (heroState === 'error') notice = t('common.liveProviderUnavailable');
+  return {
+    state: heroState,
+    condition: known ? (weather.condition === null ? '—' : t(conditionKey(weather.condition))) : t('appShell.weatherLoading'),
+    temperature: known ? formatFixed(Math.round(units.convertTemperatureFromCelsius(weather.temperatureCelsius)), 0) : '—',
+    temperatureUnit: units.getTemperatureUnitSymbol(),
+    wind: known && weather.windSpeedMetersPerSecond !== null
+      ? `${formatFixed(weather.windSpeedMetersPerSecond, 1, separatorFor(language))} m/s` : '—',
+    windMetersPerSecond: known ? weather.windSpeedMetersPerSecond : null,
+    humidity: humidityText(known ? weather.humidity : null),
+    sunrise: sunTimeText(input.sunrise, language),
+    sunset: sunTimeText(input.sunset, language),
+    uv: input.uvIndex === undefined ? null : uvText(input.uvIndex, t),
+    status: [t(`appShell.sky.${input.phase}`), input.locationLabel, t(performanceKey(state.performanceLevel))].join(' · '),
+    notice,
+  };
+}

@@ -1,0 +1,97 @@
+// One card per forecast hour and per forecast day. Every service text goes in
+// as text; the unit presenters rewrite the wind and precipitation texts after.
+import type { Language } from '../../core/i18n/types';
+import { formatIcelandClockTime, icelandicDateKey } from '../../core/time';
+import type { DailyForecastPoint, HourlyForecastPoint } from '../model';
+import {
+  CONDITION_SYMBOLS, oneDecimal, probabilitySuffix, weekdayKeyOf, wholeNumber,
+} from './forecast-format';
+
+export interface CardContext {
+  language: Language;
+  t: (key: string) => string;
+  /** Celsius to the display unit. */
+  temperature: (celsius: number) => number;
+}
+
+function element<K extends keyof HTMLElementTagNameMap>(
+  doc: Document,
+  tag: K,
+  className: string | null,
+  text?: string,
+): HTMLElementTagNameMap[K] {
+  const node = doc.createElement(tag);
+  if (className) node.className = className;
+  if (text !== undefined) node.textContent = text;
+  return node;
+}
+
+function timeElement(doc: Document, instant: Date, text: string, machine: (valid: Date) => string): HTMLTimeElement {
+  const node = element(doc, 'time', null, text);
+  if (Number.isFinite(instant.getTime())) node.dateTime = machine(instant);
+  return node;
+}
+
+const isoInstant = (instant: Date): string => instant.toISOString();
+
+/** A missing value reads "—" alone, never "— m/s". */
+const withUnit = (text: string, unit: string): string => (text === '—' ? text : `${text} ${unit}`);
+
+function icon(doc: Document, point: { condition: HourlyForecastPoint['condition'] }): HTMLSpanElement {
+  // An unknown weather word gets no symbol rather than a guessed one.
+  const node = element(doc, 'span', 'forecast-icon', point.condition === null ? '—' : CONDITION_SYMBOLS[point.condition]);
+  node.setAttribute('aria-hidden', 'true');
+  return node;
+}
+
+export function buildHourCard(doc: Document, point: HourlyForecastPoint, context: CardContext): HTMLElement {
+  const { language, t } = context;
+  // The place's own clock, wherever the machine is.
+  const time = formatIcelandClockTime(point.time, language);
+  const temperature = wholeNumber(context.temperature(point.temperatureCelsius));
+  const wind = oneDecimal(point.windSpeedMetersPerSecond, language);
+
+  const card = element(doc, 'article', 'forecast-hour-card');
+  card.dataset.condition = point.condition ?? 'unknown';
+  card.append(
+    timeElement(doc, point.time, time, isoInstant),
+    icon(doc, point),
+    element(doc, 'strong', 'forecast-temperature', `${temperature}°`),
+    element(doc, 'span', 'forecast-detail', `${withUnit(wind, 'm/s')}${probabilitySuffix(point.precipitationProbability)}`),
+  );
+  card.setAttribute('aria-label',
+    `${time}, ${temperature} ${t('forecast.aria.degrees')}, ${t('forecast.aria.wind')} ${wind} ${t('forecast.aria.metersPerSecond')}`);
+  return card;
+}
+
+export function buildDayCard(doc: Document, point: DailyForecastPoint, context: CardContext): HTMLElement {
+  const { language, t } = context;
+  const weekday = t(`forecast.weekday.${weekdayKeyOf(point.date)}`);
+  const maximum = wholeNumber(context.temperature(point.maximumTemperatureCelsius));
+  const minimum = wholeNumber(context.temperature(point.minimumTemperatureCelsius));
+  const amount = oneDecimal(point.precipitationMillimeters, language);
+
+  const card = element(doc, 'article', 'forecast-day-card');
+  card.dataset.condition = point.condition ?? 'unknown';
+
+  const range = element(doc, 'div', 'forecast-temperature-range');
+  const high = element(doc, 'strong', 'forecast-maximum', `${maximum}°`);
+  high.title = t('forecast.temperature.maximum');
+  const separator = element(doc, 'span', 'forecast-temperature-separator', '/');
+  separator.setAttribute('aria-hidden', 'true');
+  const low = element(doc, 'span', 'forecast-minimum', `${minimum}°`);
+  low.title = t('forecast.temperature.minimum');
+  range.append(high, separator, low);
+
+  card.append(
+    timeElement(doc, point.date, weekday, icelandicDateKey),
+    icon(doc, point),
+    range,
+    element(doc, 'span', 'forecast-precipitation', `💧 ${withUnit(amount, 'mm')}${probabilitySuffix(point.precipitationProbability)}`),
+  );
+  card.setAttribute('aria-label',
+    `${weekday}, ${t('forecast.aria.high')} ${maximum} ${t('forecast.aria.degrees')}, `
+    + `${t('forecast.aria.low')} ${minimum} ${t('forecast.aria.degrees')}, `
+    + `${t('forecast.aria.precipitation')} ${amount} ${t('forecast.aria.millimeters')}`);
+  return card;
+}

@@ -1,0 +1,1 @@
+export * from './national-summary-units';
