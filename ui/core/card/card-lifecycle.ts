@@ -83,17 +83,25 @@ export class CardLifecycle {
    * the newest request, while running, and not as an abort; otherwise null.
    * Every answer starts the refresh period again.
    */
-  async request<T>(run: (signal: AbortSignal) => Promise<T>): Promise<CardAnswer<T> | null> {
+  request<T>(run: (signal: AbortSignal) => Promise<T>): Promise<CardAnswer<T> | null> {
     this.cancel();
     const generation = this.generation;
     const abort = new AbortController();
     this.inFlight = abort;
-    let answer: CardAnswer<T>;
+    // Plain callbacks rather than await: no extra turns between the answer and the card.
+    let pending: Promise<T>;
     try {
-      answer = { ok: true, value: await run(abort.signal) };
+      pending = run(abort.signal);
     } catch (error) {
-      answer = { ok: false, error };
+      pending = Promise.reject(error);
     }
+    return pending.then(
+      (value) => this.settle(generation, { ok: true, value }),
+      (error: unknown) => this.settle(generation, { ok: false, error }),
+    );
+  }
+
+  private settle<T>(generation: number, answer: CardAnswer<T>): CardAnswer<T> | null {
     if (generation !== this.generation || !this.sceneElement) return null;
     this.inFlight = null;
     if (!answer.ok && isAbortError(answer.error)) return null;

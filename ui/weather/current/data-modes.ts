@@ -1,0 +1,60 @@
+// The developer data modes: "live" asks the providers for the chosen place,
+// "mock" shows the built-in record, "simulation" shows the developer panel's
+// weather. Each mode's provider and scene attributes, written in one place.
+import type { UiVariant } from '../../core/config/settings';
+import type { SkyPhase } from '../../scene';
+import type { DataMode, WeatherEngine } from './app-shell-types';
+import { SimulationAuroraScore } from './simulation-aurora-score';
+
+/** Development builds of the classic variant start on the built-in record. */
+export function initialDataMode(developerTools: boolean, variant: UiVariant): DataMode {
+  return developerTools && variant === 'classic' ? 'mock' : 'live';
+}
+
+export function enterLiveMode(scene: HTMLElement, engine: WeatherEngine): void {
+  engine.setActiveProvider('open-meteo');
+  scene.setAttribute('data-developer-mode', 'live');
+  scene.setAttribute('data-provider-mode', 'live');
+}
+
+export function enterMockMode(scene: HTMLElement, engine: WeatherEngine): void {
+  engine.setActiveProvider('mock');
+  scene.setAttribute('data-provider-mode', 'mock');
+}
+
+/** What a simulation changes on the scene, and gives back when it ends. */
+export class SimulationMode {
+  private readonly auroraScore: SimulationAuroraScore;
+
+  constructor(private readonly scene: HTMLElement) {
+    this.auroraScore = new SimulationAuroraScore(scene);
+  }
+
+  /** Shows the aurora at the simulation's score and marks the providers off. */
+  enter(): void {
+    this.auroraScore.borrow();
+    this.writeAttributes();
+  }
+
+  writeAttributes(): void {
+    this.scene.setAttribute('data-provider-status', 'simulation');
+    this.scene.setAttribute('data-provider-mode', 'simulation');
+    this.scene.setAttribute('data-provider-id', 'simulation');
+  }
+
+  /** The simulated sky, not the clock, sets the lighting phase. */
+  followSky(phase: SkyPhase): void {
+    this.scene.setAttribute('data-lighting-phase-override', phase === 'twilight' ? 'night' : phase);
+  }
+
+  /** Back to the clock's lighting and the aurora card's own score. */
+  leave(): void {
+    this.scene.removeAttribute('data-lighting-phase-override');
+    this.auroraScore.giveBack();
+  }
+
+  /** On stop: the aurora card's score goes back; the lighting override stays with the page. */
+  release(): void {
+    this.auroraScore.giveBack();
+  }
+}
