@@ -49,11 +49,11 @@ describe('earthquake and volcano cards in chromium', () => {
     const page = await open({ installClock: true });
     await Promise.all([waitFor(page, 'earth-panel', 'error'), waitFor(page, 'volcano-panel', 'error')]);
     expect(await text(page, '.earth-provider-primary')).toBe('Veðurstofa Íslands svaraði ekki');
-    expect(await text(page, '.earth-provider-detail')).toBe('IMO hazard request failed with HTTP 500.');
+    expect(await text(page, '.earth-provider-detail')).toBe('Þjónustan svaraði með villu (HTTP 500)');
     expect(await text(page, '.earthquake-level')).toBe('Óþekkt staða');
     expect(await text(page, '.earthquake-region')).toBe('Reynt verður aftur við næstu uppfærslu.');
     expect(await page.isDisabled('.earthquake-map-button')).toBe(true);
-    expect(await text(page, '.volcano-provider-detail')).toBe('IMO hazard service returned HTML instead of JSON.');
+    expect(await text(page, '.volcano-provider-detail')).toBe('Svar þjónustunnar var ólæsilegt');
     expect(await data(page, '#volcano-panel')).toMatchObject({ level: 'unknown' });
     expect(await data(page, '#scene')).toMatchObject({ earthquakesStatus: 'error', volcanoStatus: 'error', volcanoLevel: 'unknown' });
 

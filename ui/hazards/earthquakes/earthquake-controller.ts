@@ -92,7 +92,7 @@ export class EarthquakeController implements Controller {
       if (this.map?.isOpen) this.map.show(answer.value);
     } else {
       this.snapshot = null;
-      this.panel.setError(errorText(answer.error));
+      this.panel.setError(answer.error);
       this.publishError(scene);
     }
   }

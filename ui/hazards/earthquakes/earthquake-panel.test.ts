@@ -82,19 +82,23 @@ describe('EarthquakePanel', () => {
 
   it('shows the error state with the message, the time-out text in the chosen language, and no calm colour', () => {
     panel.render(snapshot([feature({ magnitude: 2 })]));
-    panel.setError('IMO hazard request failed with HTTP 500.');
+    panel.setError(new Error('IMO hazard request failed with HTTP 500.'));
     expect(panel.element.dataset).toMatchObject({ status: 'error', providerHealthy: 'false', level: 'unknown' });
     expect(text('.earth-provider-primary')).toBe('Veðurstofa Íslands svaraði ekki');
-    expect(text('.earth-provider-detail')).toBe('IMO hazard request failed with HTTP 500.');
+    expect(text('.earth-provider-detail')).toBe('Þjónustan svaraði með villu (HTTP 500)');
     expect(text('.earthquake-count')).toBe('—');
     expect(text('.earthquake-level')).toBe('Óþekkt staða');
     expect(text('.earthquake-region')).toBe('Reynt verður aftur við næstu uppfærslu.');
     expect(panel.element.querySelectorAll('.earthquake-recent li')).toHaveLength(0);
     expect(panel.mapButton.disabled).toBe(true);
-    panel.setError('Jarðskjálftaþjónusta svaraði ekki innan 15 sekúndna.');
+    panel.setError(new Error('Jarðskjálftaþjónusta svaraði ekki innan 15 sekúndna.'));
     localization.setLanguage('en');
     panel.refresh();
     expect(text('.earth-provider-detail')).toBe('The earthquake service did not respond within 15 seconds.');
+    // An answer that is no event list is said plainly, never as a quiet day.
+    panel.setError(new Error('IMO earthquake answer holds no event list.'));
+    expect(text('.earth-provider-detail')).toBe("The service's answer could not be read");
+    expect(text('.earthquake-level')).toBe('Unknown status');
     expect(text('h2')).toBe('🌍 Earthquakes');
     expect(panel.mapButton.textContent).toBe('Show earthquakes on map');
   });

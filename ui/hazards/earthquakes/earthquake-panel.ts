@@ -4,6 +4,7 @@
 import { localization as sharedLocalization } from '../../core/i18n/localization';
 import type { LocalizationStore } from '../../core/i18n/localization-store';
 import { formatClockTime } from '../../core/time';
+import { errorText } from '../../core/helpers';
 import { HazardCardKit } from '../shared/hazard-card';
 import { magnitudeText, thresholdText } from './earthquake-format';
 import { EARTHQUAKE_PROVIDER_ID, EARTHQUAKE_TIMEOUT_MESSAGE, type EarthquakeEvent, type EarthquakeSnapshot } from './earthquake-types';
@@ -32,7 +33,7 @@ export class EarthquakePanel {
   private readonly recent: HTMLUListElement;
   private status: EarthquakePanelStatus = 'hidden';
   private snapshot: EarthquakeSnapshot | null = null;
-  private errorMessage = '';
+  private error: unknown = null;
 
   constructor(doc: Document = document, options: EarthquakePanelOptions = {}) {
     this.kit = new HazardCardKit(doc, options.localization ?? sharedLocalization);
@@ -117,10 +118,11 @@ export class EarthquakePanel {
     this.mapButton.disabled = false;
   }
 
-  setError(message: string): void {
+  /** The failure in the user's words; the service's own time-out has its own sentence. */
+  setError(error: unknown): void {
     this.status = 'error';
     this.snapshot = null;
-    this.errorMessage = message;
+    this.error = error;
     this.show('error');
     const data = this.element.dataset;
     data.provider = EARTHQUAKE_PROVIDER_ID;
@@ -130,7 +132,7 @@ export class EarthquakePanel {
     data.count = '';
     data.largestMagnitude = '';
     this.primary.textContent = this.kit.t('earth.error.providerUnavailable');
-    this.detail.textContent = message === EARTHQUAKE_TIMEOUT_MESSAGE ? this.kit.t('earth.error.timeout') : message;
+    this.detail.textContent = errorText(error) === EARTHQUAKE_TIMEOUT_MESSAGE ? this.kit.t('earth.error.timeout') : this.kit.failure(error);
     this.kit.setUpdated(this.updated, null);
     this.count.textContent = '—';
     this.largest.textContent = '—';
@@ -146,7 +148,7 @@ export class EarthquakePanel {
     this.kit.translate(this.element);
     if (this.status === 'loading') this.setLoading();
     else if (this.status === 'ready' && this.snapshot) this.render(this.snapshot);
-    else if (this.status === 'error') this.setError(this.errorMessage);
+    else if (this.status === 'error') this.setError(this.error);
     else this.writeCountLabel(this.countThreshold());
   }
 

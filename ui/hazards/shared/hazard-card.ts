@@ -1,6 +1,7 @@
 // The parts every hazard card repeats: a header with title, subtitle and the
 // three provider lines, keyed texts that follow the language, and the link
 // to the IMO's website.
+import { failureText } from '../../core/i18n';
 import type { LocalizationStore } from '../../core/i18n/localization-store';
 import { formatClockTime } from '../../core/time';
 
@@ -22,6 +23,11 @@ export class HazardCardKit {
 
   t(key: string, params?: Readonly<Record<string, string | number>>): string {
     return this.localization.t(key, params);
+  }
+
+  /** A failure in the user's words, never an engine's text. */
+  failure(error: unknown): string {
+    return failureText(error, (key) => this.t(key));
   }
 
   /** An element whose text is the key's text, rewritten on a language change. */

@@ -24,8 +24,6 @@ export async function fetchHazardJson(
     return await withTimeout((limited) => source.getJson(resource, query, limited), timeoutMessage, signal, timeoutMs);
   } catch (error) {
     if (error instanceof Error && NATIVE_TIMEOUT.test(error.message)) throw new Error(timeoutMessage);
-    // A fetch that never reached the server fails with the engine's own wording; say it plainly.
-    if (error instanceof TypeError) throw new Error('IMO hazard service could not be reached.');
     throw error;
   }
 }

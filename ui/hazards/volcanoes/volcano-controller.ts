@@ -3,7 +3,6 @@
 // writes the card and the scene attributes.
 import { CardLifecycle, dataModeOf, mountCard, type DataMode } from '../../core/card';
 import type { Controller } from '../../core/boot/controller';
-import { errorText } from '../../core/helpers';
 import { VolcanoPanel } from './volcano-panel';
 import { VolcanoProvider } from './volcano-provider';
 import { VOLCANO_FIRST_REQUEST_DELAY_MS, VOLCANO_PROVIDER_ID, VOLCANO_REFRESH_MS, type VolcanoSnapshot } from './volcano-types';
@@ -95,7 +94,7 @@ export class VolcanoController implements Controller {
       scene.setAttribute('data-volcano-active-count', String(snapshot.active.length));
       scene.setAttribute('data-volcano-name', snapshot.primary?.name ?? '');
     } else {
-      this.panel.setError(errorText(answer.error));
+      this.panel.setError(answer.error);
       scene.setAttribute('data-volcano-status', 'error');
       scene.setAttribute('data-volcano-provider', VOLCANO_PROVIDER_ID);
       // What the last answer said is no longer current.

@@ -79,7 +79,7 @@ describe('VolcanoPanel', () => {
     expect(text('.volcano-level')).toBe('Óþekkt');
     expect(text('.volcano-name')).toBe('—');
     expect(text('.volcano-summary')).toBe('Óþekkt staða');
-    panel.setError('Eldvirkniþjónusta svaraði ekki innan 20 sekúndna.');
+    panel.setError(new Error('Eldvirkniþjónusta svaraði ekki innan 20 sekúndna.'));
     localization.setLanguage('en');
     panel.refresh();
     expect(panel.element.dataset).toMatchObject({ status: 'error', level: 'unknown' });

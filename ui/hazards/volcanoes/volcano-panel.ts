@@ -3,6 +3,7 @@
 // each state rewrites its texts.
 import { localization as sharedLocalization } from '../../core/i18n/localization';
 import type { LocalizationStore } from '../../core/i18n/localization-store';
+import { errorText } from '../../core/helpers';
 import { HazardCardKit } from '../shared/hazard-card';
 import {
   DEFAULT_LEVEL_LABELS,
@@ -30,7 +31,7 @@ export class VolcanoPanel {
   private readonly list: HTMLUListElement;
   private status: VolcanoPanelStatus = 'hidden';
   private snapshot: VolcanoSnapshot | null = null;
-  private errorMessage = '';
+  private error: unknown = null;
 
   constructor(doc: Document = document, options: VolcanoPanelOptions = {}) {
     this.kit = new HazardCardKit(doc, options.localization ?? sharedLocalization);
@@ -101,15 +102,16 @@ export class VolcanoPanel {
     this.list.hidden = this.list.childElementCount === 0;
   }
 
-  setError(message: string): void {
+  /** The failure in the user's words; the service's own time-out has its own sentence. */
+  setError(error: unknown): void {
     this.status = 'error';
     this.snapshot = null;
-    this.errorMessage = message;
+    this.error = error;
     this.show('error');
     this.element.dataset.level = 'unknown';
     this.element.dataset.activeCount = '';
     this.primary.textContent = this.kit.t('volcano.error.providerUnavailable');
-    this.detail.textContent = message === VOLCANO_TIMEOUT_MESSAGE ? this.kit.t('volcano.error.timeout') : message;
+    this.detail.textContent = errorText(error) === VOLCANO_TIMEOUT_MESSAGE ? this.kit.t('volcano.error.timeout') : this.kit.failure(error);
     this.kit.setUpdated(this.updated, null);
     this.level.textContent = this.kit.t('volcano.value.unknown');
     this.level.dataset.level = 'unknown';
@@ -123,7 +125,7 @@ export class VolcanoPanel {
     this.kit.translate(this.element);
     if (this.status === 'loading') this.setLoading();
     else if (this.status === 'ready' && this.snapshot) this.render(this.snapshot);
-    else if (this.status === 'error') this.setError(this.errorMessage);
+    else if (this.status === 'error') this.setError(this.error);
   }
 
   private show(status: Exclude<VolcanoPanelStatus, 'hidden'>): void {
