@@ -13,12 +13,13 @@ import {
 } from '../../scene';
 import type { AppShellOptions, DataMode, DeveloperPanelPort } from './app-shell-types';
 import { CurrentCardView, unknownFacts, type CurrentCardFacts } from './current-card-view';
-import {
-  currentWeatherSources, requestCurrentWeather, type CurrentWeatherAnswer, type CurrentWeatherSources,
-} from './current-weather-request';
+import { currentWeatherSources, requestCurrentWeather, type CurrentWeatherSources, type LateParts } from './current-weather-request';
 import { enterLiveMode, enterMockMode, initialDataMode, SimulationMode } from './data-modes';
 import { writeProviderError, writeProviderLoading, writeProviderResult, writeUvIndex, writeVisualPreset } from './provider-attributes';
 import { fogPresetState } from './visual-preset';
+import { FAR_STATION_KM, ImoStationLocator } from '../imo';
+import { toSceneWeather } from '../model';
+import type { EngineResult } from '../providers';
 
 export type { AppShellOptions, DataMode, DeveloperPanelCallbacks, DeveloperPanelPort } from './app-shell-types';
 
@@ -45,6 +46,9 @@ export class AppShellController {
   liveLocation: CatalogueLocation = DEFAULT_LOCATION;
   developerDataMode: DataMode;
   private facts: CurrentCardFacts = unknownFacts();
+  private factsLocationId: string | null = null;
+  private lastResult: EngineResult | null = null;
+  private readonly stationLocator = new ImoStationLocator();
   private markedLive = false;
 
   constructor(private readonly scene: HTMLElement, options: AppShellOptions = {}) {
@@ -184,7 +188,12 @@ export class AppShellController {
     writeProviderLoading(this.scene, this.sources.engine.getActiveProviderId());
     const mode = this.developerDataMode;
     const location = this.liveLocation;
-    const answer = await this.card.request((signal) => requestCurrentWeather(this.sources, mode, location, signal));
+    // Another place's sun times and UV never stand beside this place's weather.
+    if (this.factsLocationId !== location.locationId) {
+      this.facts = { ...this.facts, sunrise: null, sunset: null, uvIndex: null };
+      this.factsLocationId = location.locationId;
+    }
+    const answer = await this.card.request((signal) => requestCurrentWeather(this.sources, mode, location, signal, this.lateParts));
     // A simulation took over meanwhile: its weather stands.
     if (!answer || this.developerDataMode === 'simulation') return;
     if (!answer.ok) {
@@ -196,12 +205,44 @@ export class AppShellController {
     this.applyAnswer(answer.value);
   }
 
-  private applyAnswer([result, uvIndex, sunTimes]: CurrentWeatherAnswer): void {
-    const sunrise = sunTimes?.sunrise ?? null;
-    const sunset = sunTimes?.sunset ?? null;
+  private readonly lateParts: LateParts = {
+    onSunTimes: (times) => {
+      this.facts = { ...this.facts, sunrise: times.sunrise, sunset: times.sunset };
+      if (this.variant === 'clear') this.updateSceneSunTimes();
+      this.renderInterface(this.runtime.getState());
+    },
+    onUvIndex: (uvIndex) => {
+      this.facts = { ...this.facts, uvIndex };
+      this.renderInterface(this.runtime.getState());
+    },
+    onSupplement: (snapshot) => {
+      if (this.facts.weatherSource !== 'provider' || !this.lastResult) return;
+      this.applyAnswer({ ...this.lastResult, snapshot, weather: toSceneWeather(snapshot) });
+    },
+  };
+
+  /** How far the place's nearest forecast station is, when too far to speak for it. */
+  private farStationKm(): number | null {
+    if (this.developerDataMode !== 'live') return null;
+    const { latitude, longitude } = this.liveLocation;
+    const nearest = this.stationLocator.findNearestStation(latitude, longitude);
+    return nearest.distanceKm > FAR_STATION_KM ? nearest.distanceKm : null;
+  }
+
+  private updateSceneSunTimes(): void {
+    const { sunrise, sunset } = this.facts;
+    this.runtime.update((state) => {
+      const time = { ...state.time, sunrise, sunset };
+      return { ...state, time, atmosphere: atmosphereComposer.compose(state.weather, time) };
+    });
+  }
+
+  private applyAnswer(result: EngineResult): void {
+    const { sunrise, sunset, uvIndex } = this.facts;
+    this.lastResult = result;
     this.facts = {
       weatherSource: 'provider', answeringProviderId: result.providerId, lastRefreshFailed: false,
-      snapshot: result.snapshot, sunrise, sunset, uvIndex,
+      snapshot: result.snapshot, sunrise, sunset, uvIndex, farStationKm: this.farStationKm(),
     };
     writeProviderResult(this.scene, result);
     // The built-in record answers for any place under its own name; live, the card keeps the chosen place.

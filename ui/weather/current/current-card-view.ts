@@ -25,12 +25,14 @@ export interface CurrentCardFacts {
   sunrise: Date | null;
   sunset: Date | null;
   uvIndex: number | null;
+  /** The nearest station's distance when it is too far to speak for the place; null otherwise. */
+  farStationKm: number | null;
 }
 
 export function unknownFacts(): CurrentCardFacts {
   return {
     weatherSource: 'none', answeringProviderId: null, lastRefreshFailed: false,
-    snapshot: null, sunrise: null, sunset: null, uvIndex: null,
+    snapshot: null, sunrise: null, sunset: null, uvIndex: null, farStationKm: null,
   };
 }
 
@@ -59,6 +61,8 @@ export class CurrentCardView {
       phase,
       locationLabel: data.requestedLocationName || data.providerLocationName || LOCATION_LABEL_FALLBACK,
       heroState: known ? (builtIn ? 'fallback' : 'ready') : (facts.lastRefreshFailed ? 'error' : 'loading'),
+      providerId: fromProvider ? facts.answeringProviderId : null,
+      farStationKm: fromProvider ? facts.farStationKm : null,
       sunrise: fromProvider ? facts.sunrise : null,
       sunset: fromProvider ? facts.sunset : null,
       uvIndex: this.variant === 'clear' ? facts.uvIndex : undefined,

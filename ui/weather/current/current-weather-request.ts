@@ -1,17 +1,23 @@
 // One refresh of the current-conditions card: the provider engine's current
-// weather with, live, the UV index (clear variant) and the sun times of the
-// place, asked together. A failed UV or sun-time request leaves its tile
-// unknown; only the engine's failure fails the refresh.
+// weather and, live, the UV index (clear variant) and the sun times of the
+// place. Nothing waits for anything else: the reading is shown when it comes,
+// and the sun times, the UV index and a late model supplement fill their tiles
+// when they come. A failed UV or sun-time request leaves its tile unknown; only
+// the engine's failure fails the refresh.
 import type { UiVariant } from '../../core/config/settings';
 import type { CatalogueLocation } from '../../core/locations';
-import type { ProviderOptions } from '../model';
+import type { ProviderOptions, WeatherSnapshot } from '../model';
 import { sharedImoXmlSource } from '../imo';
 import { OpenMeteoSunTimesProvider, OpenMeteoUvProvider, type SunTimes } from '../open-meteo';
 import { createWeatherProviderEngine, type EngineResult } from '../providers';
 import type { AppShellOptions, DataMode, SunTimesSource, UvSource, WeatherEngine } from './app-shell-types';
 
-/** The engine's answer, the UV index and the sun times, in that order. */
-export type CurrentWeatherAnswer = readonly [result: EngineResult, uvIndex: number | null, sunTimes: SunTimes | null];
+/** What arrives after the reading; each is called at most once, and never once the request is void. */
+export interface LateParts {
+  onSunTimes(sunTimes: SunTimes): void;
+  onUvIndex(uvIndex: number): void;
+  onSupplement(snapshot: WeatherSnapshot): void;
+}
 
 export interface CurrentWeatherSources {
   readonly engine: WeatherEngine;
@@ -36,16 +42,25 @@ export function requestCurrentWeather(
   mode: DataMode,
   location: CatalogueLocation,
   signal: AbortSignal,
-): Promise<CurrentWeatherAnswer> {
+  late: LateParts,
+): Promise<EngineResult> {
   const live = mode === 'live';
   const coordinates = { latitude: location.latitude, longitude: location.longitude, signal };
+  const current = (): boolean => !signal.aborted;
   const options: ProviderOptions = live
-    ? { latitude: location.latitude, longitude: location.longitude, locationId: location.locationId, name: location.name, signal }
+    ? {
+      latitude: location.latitude, longitude: location.longitude, locationId: location.locationId, name: location.name, signal,
+      onSupplement: (snapshot) => { if (current()) late.onSupplement(snapshot); },
+    }
     : { signal };
-  // Sunrise and sunset fill their tiles in both variants; the UV tile exists in the clear one only.
-  const uv = live && sources.variant === 'clear'
-    ? sources.uvProvider.getCurrentUvIndex(coordinates).catch(() => null)
-    : Promise.resolve(null);
-  const sun = live ? sources.sunTimesProvider.getSunTimes(coordinates).catch(() => null) : Promise.resolve(null);
-  return Promise.all([sources.engine.fetchCurrentWeather(options), uv, sun]);
+  if (live) {
+    // Sunrise and sunset fill their tiles in both variants; the UV tile exists in the clear one only.
+    if (sources.variant === 'clear') {
+      sources.uvProvider.getCurrentUvIndex(coordinates)
+        .then((uv) => { if (current() && uv !== null) late.onUvIndex(uv); }, () => undefined);
+    }
+    sources.sunTimesProvider.getSunTimes(coordinates)
+      .then((times) => { if (current() && times) late.onSunTimes(times); }, () => undefined);
+  }
+  return sources.engine.fetchCurrentWeather(options);
 }

@@ -6,6 +6,7 @@ import type { SceneState } from '../../scene/scene-state';
 import type { SkyPhase } from '../../scene/sky-phase';
 import { conditionKey, humidityText, performanceKey, sunTimeText, uvText } from './hero-format';
 import type { WeatherSnapshot } from '../model';
+import { composeReading } from './hero-reading';
 import type { HeroState, HeroTexts } from './hero-view';
 
 export interface HeroTextInput {
@@ -15,6 +16,9 @@ export interface HeroTextInput {
   phase: SkyPhase;
   locationLabel: string;
   heroState: HeroState;
+  /** The provider that answered, and the nearest station's distance when it was too far to ask. */
+  providerId: string | null;
+  farStationKm: number | null;
   sunrise: Date | null;
   sunset: Date | null;
   /** Clear variant: the index or null; undefined where the card has no UV tile. */
@@ -34,8 +38,13 @@ export function composeHeroTexts(input: HeroTextInput): HeroTexts {
   let notice = '';
   if (heroState === 'fallback') notice = `${t('common.fallbackData')} · ${t('common.liveProviderUnavailable')}`;
   else if (heroState === 'error') notice = t('common.liveProviderUnavailable');
+  const reading = known
+    ? composeReading({ snapshot: input.snapshot, providerId: input.providerId, farStationKm: input.farStationKm, language, t })
+    : { source: '', station: '' };
   return {
     state: heroState,
+    reading: reading.source,
+    readingStation: reading.station,
     condition: known ? (weather.condition === null ? '—' : t(conditionKey(weather.condition))) : t('appShell.weatherLoading'),
     temperature: known ? formatFixed(Math.round(units.convertTemperatureFromCelsius(weather.temperatureCelsius)), 0) : '—',
     temperatureUnit: units.getTemperatureUnitSymbol(),

@@ -35,6 +35,10 @@ export interface HeroTexts {
   status: string;
   /** A plain statement that the values are not live; "" hides it. */
   notice: string;
+  /** Source and time of the reading shown; "" hides the line. */
+  reading: string;
+  /** The station that answered and its distance, or that the nearest is far; "" hides it. */
+  readingStation: string;
 }
 
 export class HeroView {
@@ -42,6 +46,9 @@ export class HeroView {
   private readonly card: HTMLElement | null;
   private readonly humidity: HTMLElement | null;
   private readonly notice: HTMLParagraphElement;
+  private readonly reading: HTMLParagraphElement;
+  private readonly readingSource: HTMLSpanElement;
+  private readonly readingStation: HTMLSpanElement;
 
   constructor(doc: Document = document) {
     const found: Partial<Record<RequiredSelector, HTMLElement>> = {};
@@ -59,6 +66,15 @@ export class HeroView {
     this.notice.className = 'hero-data-notice';
     this.notice.hidden = true;
     this.elements['#weather-condition'].after(this.notice);
+    this.reading = doc.createElement('p');
+    this.reading.className = 'hero-reading';
+    this.reading.hidden = true;
+    this.readingSource = doc.createElement('span');
+    this.readingSource.className = 'hero-reading__source';
+    this.readingStation = doc.createElement('span');
+    this.readingStation.className = 'hero-reading__station';
+    this.reading.append(this.readingSource, this.readingStation);
+    this.notice.after(this.reading);
   }
 
   get toggleTimeButton(): HTMLElement {
@@ -92,10 +108,15 @@ export class HeroView {
     el['#scene-status'].textContent = texts.status;
     this.notice.textContent = texts.notice;
     this.notice.hidden = texts.notice === '';
+    this.readingSource.textContent = texts.reading;
+    this.readingStation.textContent = texts.readingStation;
+    this.readingStation.hidden = texts.readingStation === '';
+    this.reading.hidden = texts.reading === '' && texts.readingStation === '';
   }
 
   dispose(): void {
     this.notice.remove();
+    this.reading.remove();
     this.card?.removeAttribute('data-hero-state');
   }
 }
