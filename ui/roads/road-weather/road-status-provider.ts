@@ -3,7 +3,7 @@
 import { VegagerdinTransport } from '../../core/transport';
 import { readArcgisAnswer, whereAllEqual, type ArcgisErrorTexts } from '../arcgis';
 import { readRoadStatusSegment, type RoadStatusSegment } from './road-status-segment';
-import type { VegagerdinSource } from './road-weather-provider';
+import { requestVegagerdin, VEGAGERDIN_TIMEOUT_MS, type VegagerdinSource } from './road-weather-provider';
 
 export const ROAD_STATUS_OUT_FIELDS = [
   'IDBUTUR', 'NRVEGUR', 'NRKAFLI', 'NAFN_LEIDAR', 'DB_MODIFY', 'TIMIKEYRSLA', 'AST1_LITUR',
@@ -35,14 +35,17 @@ export function roadStatusQuery(roadNumber: string, roadSection: string): URLSea
 }
 
 export class RoadStatusProvider {
-  constructor(private readonly transport: VegagerdinSource = new VegagerdinTransport()) {}
+  constructor(
+    private readonly transport: VegagerdinSource = new VegagerdinTransport(),
+    private readonly timeoutMs: number = VEGAGERDIN_TIMEOUT_MS,
+  ) {}
 
   /** The segments of the station's road and section; none, and no request, when either is missing. */
   async getForStation(station: RoadIdentity, signal?: AbortSignal): Promise<RoadStatusSegment[]> {
     const roadNumber = trimmed(station.roadNumber);
     const roadSection = trimmed(station.roadSection);
     if (roadNumber === null || roadSection === null) return [];
-    const response = await this.transport.getJson('road-status', roadStatusQuery(roadNumber, roadSection), signal);
+    const response = await requestVegagerdin(this.transport, 'road-status', roadStatusQuery(roadNumber, roadSection), signal, this.timeoutMs);
     const answer = readArcgisAnswer(response, ERRORS);
     const segments: RoadStatusSegment[] = [];
     for (const feature of answer.features) {

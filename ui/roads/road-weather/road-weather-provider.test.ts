@@ -71,6 +71,18 @@ describe('RoadWeatherProvider against the fixture service', () => {
     await expect(call).rejects.toMatchObject({ name: 'VegagerdinProviderError', message, status });
   });
 
+  it('gives up on a stalled service after its time limit, and an abort stays an abort', async () => {
+    await fixture().setMode('umferdin-graphql', 'stall');
+    const limited = new RoadWeatherProvider({ transport: transport(), clock: () => new Date(NOW), timeoutMs: 2000 });
+    await expect(limited.getObservation('31')).rejects.toThrow('Vegagerdin request timed out after 2 seconds.');
+    const abort = new AbortController();
+    const pending = limited.getObservation('31', abort.signal);
+    abort.abort();
+    await expect(pending).rejects.toMatchObject({ name: 'AbortError' });
+    await fixture().setMode('vegagerdin-road-status', 'stall');
+    await expect(new RoadStatusProvider(transport(), 2000).getForStation({ roadNumber: '1', roadSection: 'a0' })).rejects.toThrow('timed out');
+  });
+
   it('refuses a blank station id before any request', async () => {
     await expect(provider().getObservation('  ')).rejects.toThrow('Vegagerdin station id is required.');
     expect(await fixture().requests('umferdin-graphql')).toEqual([]);

@@ -3,7 +3,7 @@
 
 import { VegagerdinTransport, type TransportResponse, type VegagerdinResource } from '../../core/transport';
 import { readArcgisAnswer, type ArcgisErrorTexts } from '../arcgis';
-import { isRecord } from '../../core/helpers';
+import { isRecord, withTimeout } from '../../core/helpers';
 import { feedStationId, normaliseFeedRecord } from './observation-record';
 import { assertQualityPolicy } from './observation-quality';
 import { VegagerdinProviderError } from './provider-error';
@@ -41,33 +41,50 @@ const CATALOG_ERRORS: ArcgisErrorTexts = {
   serviceError: (message, code) => new VegagerdinProviderError(message ?? 'Vegagerdin ArcGIS request failed.', code),
 };
 
+/**
+ * Longer than the native command's own 12 s, so inside the program its error
+ * text is the one shown; a page behind the development proxy has no other limit.
+ */
+export const VEGAGERDIN_TIMEOUT_MS = 15_000;
+
+/** One request to the road administration's services with the time limit. */
+export function requestVegagerdin(
+  transport: VegagerdinSource, resource: VegagerdinResource, query: URLSearchParams, signal: AbortSignal | undefined, timeoutMs: number,
+): Promise<TransportResponse> {
+  const seconds = Math.round(timeoutMs / 1000);
+  return withTimeout((limited) => transport.getJson(resource, query, limited), `Vegagerdin request timed out after ${seconds} seconds.`, signal, timeoutMs);
+}
+
 export interface RoadWeatherProviderOptions {
   transport?: VegagerdinSource;
   clock?: () => Date;
   policy?: QualityPolicy;
+  timeoutMs?: number;
 }
 
 export class RoadWeatherProvider {
   private readonly transport: VegagerdinSource;
   private readonly clock: () => Date;
   readonly policy: QualityPolicy;
+  private readonly timeoutMs: number;
 
   constructor(options: RoadWeatherProviderOptions = {}) {
     this.transport = options.transport ?? new VegagerdinTransport();
     this.clock = options.clock ?? (() => new Date());
     this.policy = options.policy ?? DEFAULT_QUALITY_POLICY;
+    this.timeoutMs = options.timeoutMs ?? VEGAGERDIN_TIMEOUT_MS;
     assertQualityPolicy(this.policy);
   }
 
   async getStations(signal?: AbortSignal): Promise<RoadWeatherStation[]> {
-    const response = await this.transport.getJson('station-catalog', stationCatalogQuery(), signal);
+    const response = await requestVegagerdin(this.transport, 'station-catalog', stationCatalogQuery(), signal, this.timeoutMs);
     return readCatalogStations(readArcgisAnswer(response, CATALOG_ERRORS).features);
   }
 
   async getObservation(stationId: string, signal?: AbortSignal): Promise<RoadWeatherObservation | null> {
     const id = typeof stationId === 'string' ? stationId.trim() : '';
     if (id === '') throw new VegagerdinProviderError('Vegagerdin station id is required.');
-    const response = await this.transport.getJson('weather-live', weatherLiveQuery(), signal);
+    const response = await requestVegagerdin(this.transport, 'weather-live', weatherLiveQuery(), signal, this.timeoutMs);
     return selectObservation(readFeed(response, id), this.clock(), this.policy);
   }
 }
