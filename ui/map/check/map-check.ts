@@ -9,7 +9,7 @@
 // and other pixels of that frame).
 //
 // Query: lang ("is"/"en"), key (the map-tile key instead of the build's; empty
-// for the offline base), zoom.
+// for the offline base), zoom, center ("longitude,latitude").
 import { settings } from '../../core/config';
 import { isLanguage } from '../../core/i18n';
 import {
@@ -50,6 +50,7 @@ async function open(pressedAt: number): Promise<void> {
       container: surface.canvas,
       language,
       zoom: Number(query.get('zoom') ?? 5),
+      ...(query.has('center') ? { center: query.get('center')!.split(',').map(Number) as [number, number] } : {}),
       settings: { map_style_base_url: settings.map_style_base_url, map_tiles_api_key: key },
     });
   } catch (error) {
