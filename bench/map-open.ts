@@ -21,6 +21,7 @@ interface Report {
   mapFrameMs?: string;
   mapRenderer?: string;
   mapPhases?: string;
+  mapFrames?: string;
 }
 
 const READY = `document.getElementById('scene')?.dataset.bootState === 'ready' && !!document.getElementById('frelka-map-check-open')`;
@@ -136,14 +137,14 @@ async function main(): Promise<void> {
       console.log(`offline base map in headless chromium, ${RUNS} fresh pages (${reports[0]?.mapRenderer ?? '?'}):`);
       console.log(`  button -> style loaded: ${summary(reports.map((r) => Number(r.mapLoadMs)))} ms`);
       console.log(`  button -> first complete frame: ${summary(reports.map((r) => Number(r.mapFrameMs)))} ms`);
-      console.log(`  phases (ms from the press): ${phases(reports)}`);
+      console.log(`  phases (ms from the press): ${phases(reports)}; frames drawn until then: ${summary(reports.map((r) => Number(r.mapFrames)))}`);
     } else {
       const reports = await windowRuns();
       console.log(`offline base map in the real window (WebKitGTK under Xvfb, compositing off), ${RUNS} program starts (${reports[0]?.mapRenderer ?? '?'}):`);
       console.log(`  states: ${[...new Set(reports.map((r) => r.mapState))].join(', ')}`);
       console.log(`  button -> style loaded: ${summary(reports.map((r) => Number(r.mapLoadMs)))} ms`);
       console.log(`  button -> first complete frame: ${summary(reports.map((r) => Number(r.mapFrameMs)))} ms`);
-      console.log(`  phases (ms from the press): ${phases(reports)}`);
+      console.log(`  phases (ms from the press): ${phases(reports)}; frames drawn until then: ${summary(reports.map((r) => Number(r.mapFrames)))}`);
       const mib = (kib: number) => kib / 1024;
       console.log(`  program processes, map closed: RSS ${summary(reports.map((r) => mib(r.closed.rssKiB)))} MiB, PSS ${summary(reports.map((r) => mib(r.closed.pssKiB)))} MiB`);
       console.log(`  program processes, map open:   RSS ${summary(reports.map((r) => mib(r.open.rssKiB)))} MiB, PSS ${summary(reports.map((r) => mib(r.open.pssKiB)))} MiB`);

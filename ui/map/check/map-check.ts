@@ -5,7 +5,7 @@
 // map-state ("loading", "ready", "unavailable"), map-base, map-fallback, map-renderer,
 // map-load-ms and map-frame-ms (from the button press to the style's load
 // and to the first complete frame), map-phases (the createMap marks, in ms
-// from the press) and map-pixels (a count of the land, sea
+// from the press), map-frames (frames drawn until then) and map-pixels (a count of the land, sea
 // and other pixels of that frame).
 //
 // Query: lang ("is"/"en"), key (the map-tile key instead of the build's; empty
@@ -68,12 +68,17 @@ async function open(pressedAt: number): Promise<void> {
   performance.mark('frelka:map-created');
   map.once('styledata', () => performance.mark('frelka:map-style-data'));
   map.once('render', () => performance.mark('frelka:map-first-render'));
+  let frames = 0;
+  const countFrame = (): void => { frames += 1; };
+  map.on('render', countFrame);
   map.on('sourcedata', (event) => { if (event.isSourceLoaded) performance.mark('frelka:map-source-loaded'); });
   map.once('load', () => { body.mapLoadMs = (performance.now() - pressedAt).toFixed(1); });
   // The first idle frame can follow the load in the same frame: listen first.
   // Its pixels are read in the same task that drew them, before they are presented.
   map.once('idle', () => {
     body.mapFrameMs = (performance.now() - pressedAt).toFixed(1);
+    map.off('render', countFrame);
+    body.mapFrames = String(frames);
     body.mapPhases = JSON.stringify(Object.fromEntries(performance.getEntriesByType('mark')
       .filter((mark) => mark.name.startsWith('frelka:map-') && mark.startTime >= pressedAt)
       .map((mark) => [mark.name.slice('frelka:map-'.length), Math.round(mark.startTime - pressedAt)])));
