@@ -12,13 +12,12 @@ describe('the offline base data', () => {
     const polygons = geometry.type === 'MultiPolygon' ? geometry.coordinates : [geometry.coordinates];
     const positions = polygons.flat(2);
     expect(positions.length).toBeGreaterThan(2000);
-    for (const [longitude, latitude] of positions) {
-      expect(longitude).toBeGreaterThan(-25);
-      expect(longitude).toBeLessThan(-13);
-      expect(latitude).toBeGreaterThan(63);
-      expect(latitude).toBeLessThan(67.2);
-    }
-    for (const ring of polygons.flat(1)) expect(ring[0]).toEqual(ring[ring.length - 1]);
+    const longitudes = positions.map((position) => position[0]!);
+    const latitudes = positions.map((position) => position[1]!);
+    expect([Math.min(...longitudes), Math.max(...longitudes)]).toEqual([expect.closeTo(-24.5, 0), expect.closeTo(-13.5, 0)]);
+    expect([Math.min(...latitudes), Math.max(...latitudes)]).toEqual([expect.closeTo(63.3, 0), expect.closeTo(66.5, 0)]);
+    const open = polygons.flat(1).filter((ring) => ring[0]![0] !== ring.at(-1)![0] || ring[0]![1] !== ring.at(-1)![1]);
+    expect(open).toEqual([]);
     // Well under the size budget: the generated module is this JSON.
     expect(JSON.stringify(data).length).toBeLessThan(120_000);
   });
