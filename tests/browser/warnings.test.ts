@@ -129,7 +129,7 @@ describe('the warning maps in chromium', () => {
     expect(await text(page, '#weather-warning-map-heading')).toBe('Veðurviðvaranir á korti');
     expect(await texts(page, '.weather-warning-map-legend li')).toEqual(['Gul', 'Appelsínugul', 'Rauð', 'Græn', 'Óþekkt']);
     // The status line goes once the areas are drawn.
-    await page.waitForSelector('#weather-warning-map .frelka-map-surface__status', { state: 'hidden', timeout: 30_000 });
+    await page.waitForSelector('#weather-warning-map[data-map-state="drawn"]', { timeout: 30_000 });
     expect(await page.isHidden('.weather-alert-map-feedback')).toBe(true);
     await screenshot(page, 'warnings-map.png');
     await page.keyboard.press('Escape');
@@ -169,7 +169,7 @@ describe('the warning maps in chromium', () => {
     await page.waitForSelector('#ofanflod-map[role="dialog"]', { timeout: 30_000 });
     expect(await text(page, '#ofanflod-map-heading')).toBe('Viðvörunarsvæði á korti');
     expect(await text(page, '#ofanflod-map .frelka-map-surface__subtitle')).toBe('Utanverður Tröllaskagi');
-    await page.waitForSelector('#ofanflod-map .frelka-map-surface__status', { state: 'hidden', timeout: 30_000 });
+    await page.waitForSelector('#ofanflod-map[data-map-state="drawn"]', { timeout: 30_000 });
     await screenshot(page, 'ofanflod-map.png');
     await page.click('#ofanflod-map .frelka-map-surface__close');
     await page.waitForSelector('#ofanflod-map', { state: 'detached' });

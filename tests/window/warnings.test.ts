@@ -64,23 +64,26 @@ describe('weather warnings in the program window', () => {
     mkdirSync(ARTIFACTS_DIR, { recursive: true });
     writeFileSync(resolve(ARTIFACTS_DIR, name), await session.screenshot());
   };
-  const mapDrawn = (id: string) => `(() => { const s = document.querySelector('#${id} .frelka-map-surface__status'); return !!s && s.hidden; })()`;
+  // Screenshots are taken while the map still renders: a WebDriver screenshot of
+  // a settled map canvas has crashed the program under Xvfb.
+  const mapLoaded = (id: string) => `(() => { const s = document.querySelector('#${id} .frelka-map-surface__status'); return !!s && s.hidden; })()`;
+  const mapDrawn = (id: string) => `document.getElementById('${id}').dataset.mapState === 'drawn'`;
 
   it('opens the warning map and the avalanche-notice map in the window', async () => {
     await session.click(await session.findElement('.weather-alert-map-button'));
-    await session.waitFor(mapDrawn('weather-warning-map'), 30_000);
+    await session.waitFor(mapLoaded('weather-warning-map'), 30_000);
     expect(await text('#weather-warning-map-heading')).toBe('Veðurviðvaranir á korti');
-    await new Promise((done) => setTimeout(done, 500));
     await saveScreenshot('window-warnings-map.png');
+    await session.waitFor(mapDrawn('weather-warning-map'), 30_000);
     await session.execute(`document.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape', bubbles: true }))`);
     await session.waitFor(`!document.getElementById('weather-warning-map')`);
     expect(await session.execute<string>('return document.activeElement.className')).toBe('weather-alert-map-button');
 
     await session.click(await session.findElement('.ofanflod-dashboard-notice[data-kind="avalanche"] .ofanflod-dashboard-map-button'));
-    await session.waitFor(mapDrawn('ofanflod-map'), 30_000);
+    await session.waitFor(mapLoaded('ofanflod-map'), 30_000);
     expect(await text('#ofanflod-map .frelka-map-surface__subtitle')).toBe('Utanverður Tröllaskagi');
-    await new Promise((done) => setTimeout(done, 500));
     await saveScreenshot('window-ofanflod-map.png');
+    await session.waitFor(mapDrawn('ofanflod-map'), 30_000);
     await session.click(await session.findElement('#ofanflod-map .frelka-map-surface__close'));
     await session.waitFor(`!document.getElementById('ofanflod-map')`);
   });

@@ -64,6 +64,8 @@ export class OfanflodMapPreview implements OfanflodMap {
         map.addLayer({ id: 'ofanflod-outline', type: 'line', source: SOURCE, paint: { 'line-color': color, 'line-width': 3 } });
         fitToPositions(map, rings.flat(), { padding: { top: 120, right: 70, bottom: 120, left: 70 }, maxZoom: 8 });
         surface.setStatus(null);
+        // Once everything, the areas included, is on screen (tests and benchmarks wait for it).
+        handle.map.once('idle', () => { surface.element.dataset.mapState = 'drawn'; });
       } catch {
         surface.setStatus(texts.error);
       }

@@ -68,6 +68,8 @@ export class WeatherWarningMapPreview {
       try {
         this.draw(collection, snapshot, language);
         surface.setStatus(null);
+        // Once everything, the areas included, is on screen (tests and benchmarks wait for it).
+        handle.map.once('idle', () => { surface.element.dataset.mapState = 'drawn'; });
       } catch {
         surface.setStatus(texts.error);
       }
