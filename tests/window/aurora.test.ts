@@ -1,6 +1,8 @@
 // The northern-lights card and the ribbons in the real program window under
 // Xvfb: the outlook arrives through `fetch_aurora_json` from the fixture
-// service over https, with the fixture's clock pinned to an active night.
+// service over https, with the fixture's clock pinned to an active night
+// before the K index changed shape, so NOAA answers its older tables with
+// spaced time tags, which WebKit's own date parser refuses.
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { afterAll, beforeAll, describe, expect, inject, it } from 'vitest';
@@ -17,7 +19,7 @@ describe('the northern lights in the program window', () => {
 
   beforeAll(async () => {
     await fixture.reset();
-    await fixture.setNow('2026-11-20T23:10:00Z');
+    await fixture.setNow('2026-02-10T23:10:00Z');
     sandbox = ProgramSandbox.create();
     session = await WebDriverSession.start({ binary: sandbox.launcherScript() });
     await session.setWindowSize(1280, 800);
@@ -39,7 +41,7 @@ describe('the northern lights in the program window', () => {
     const scene = await session.execute<Record<string, string>>(`return Object.assign({}, document.getElementById('scene').dataset)`);
     expect(scene).toMatchObject({ auroraTransport: 'native', auroraStatus: 'ready', auroraLastError: 'none', auroraScore: card.score });
 
-    // Every source came to the native side over https; the spaced-free forecast tags parsed in WebKit.
+    // Every source came to the native side over https, and the spaced forecast tags were read.
     for (const resource of ['swpc-kp', 'swpc-kp-forecast', 'open-meteo-forecast'] as const) {
       const requests = await fixture.requests(resource);
       expect(requests.some((request) => request.scheme === 'https')).toBe(true);
