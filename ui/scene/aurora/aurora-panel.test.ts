@@ -1,11 +1,11 @@
 import { beforeEach, describe, expect, it } from 'vitest';
-import { mergeFragments } from '../../core/i18n/dictionaries';
 import { LocalizationStore } from '../../core/i18n/localization-store';
 import { coreMessages } from '../../core/i18n/core.i18n';
+import { mergeFragments } from '../../core/i18n/dictionaries';
+import { auroraMessages } from './aurora.i18n';
 import { AuroraFallbackProvider } from './aurora-fallback-provider';
 import { AuroraPanel } from './aurora-panel';
 import type { AuroraSnapshot } from './aurora-types';
-import { auroraMessages } from './aurora.i18n';
 
 let localization: LocalizationStore;
 let panel: AuroraPanel;
@@ -94,11 +94,11 @@ describe('AuroraPanel', () => {
 
     panel.setError('Aurora kp: HTTP 503.');
     expect(panel.element.dataset.status).toBe('error');
-    expect(text('.aurora-provider-primary')).toBe('Could not fetch northern-lights forecast: Aurora kp: HTTP 503.');
+    expect(text('.aurora-provider-primary')).toBe('Could not fetch northern-lights forecast: The service answered with an error (HTTP 503)');
     expect(panel.element.dataset.score).toBeUndefined();
     expect(text('.aurora-score-value')).toBe('—');
     localization.setLanguage('is');
     panel.refresh();
-    expect(text('.aurora-provider-primary')).toBe('Ekki tókst að sækja norðurljósaspá: Aurora kp: HTTP 503.');
+    expect(text('.aurora-provider-primary')).toBe('Ekki tókst að sækja norðurljósaspá: Þjónustan svaraði með villu (HTTP 503)');
   });
 });

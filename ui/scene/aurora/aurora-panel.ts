@@ -3,6 +3,7 @@
 // are inserted as text only.
 import { localization as sharedLocalization } from '../../core/i18n/localization';
 import type { LocalizationStore } from '../../core/i18n/localization-store';
+import { failureText } from '../../core/i18n';
 import { buildProviderStatus } from '../../core/status/provider-status';
 import { clockText, MISSING, oneDecimal, percent } from './aurora-format';
 import { buildTimelinePoint } from './aurora-timeline-chart';
@@ -152,7 +153,8 @@ export class AuroraPanel {
     this.status = 'error';
     this.errorMessage = message;
     this.show('error');
-    this.primaryLine.textContent = `${this.t('aurora.errorPrefix')}: ${message}`;
+    // In the user's words; the engine's own text stays in the scene's last-error attribute.
+    this.primaryLine.textContent = `${this.t('aurora.errorPrefix')}: ${failureText(message, (key) => this.t(key))}`;
     this.clearDetail();
     // Without its time an earlier score would read as current.
     this.last = null;
