@@ -29,7 +29,7 @@ describe('northern lights in chromium', () => {
     expect(data).toMatchObject({ provider: 'aurora-live', providerQuality: 'mixed', fallback: 'false', timelinePoints: '8' });
     const score = Number(data.score);
     expect(score).toBeGreaterThanOrEqual(40);
-    const scene = await page.$eval('#scene', (el) => ({ ...(el as HTMLElement).dataset }));
+    let scene = await page.$eval('#scene', (el) => ({ ...(el as HTMLElement).dataset }));
     expect(scene).toMatchObject({ auroraStatus: 'ready', auroraProvider: 'aurora-live', auroraFallback: 'false', auroraScore: String(score), auroraLocationId: 'reykjavik', auroraLastError: 'none', auroraTransport: 'proxy' });
 
     // The night starts at the current hour, labelled on Iceland's clock.
@@ -39,11 +39,21 @@ describe('northern lights in chromium', () => {
 
     await page.waitForSelector('.aurora-visual-layer[data-aurora-visual-state="visible"]');
     await page.waitForTimeout(2000); // the 1.8 s fade-in
+    scene = await page.$eval('#scene', (el) => ({ ...(el as HTMLElement).dataset }));
     const layer = await visual(page);
-    expect(layer).toMatchObject({ auroraVisualReason: 'visible', auroraVisualMotion: 'drift', auroraVisualRibbonCount: '6', auroraVisualPhase: 'night', blend: 'screen' });
-    expect(Number(layer.opacity)).toBeCloseTo(0.35 + 0.55 * Number(layer.auroraVisualIntensity), 2);
-    expect(layer.auroraVisualDrift).toBe('animated');
-    expect(await page.$eval('.aurora-ribbon-1', (el) => getComputedStyle(el).animationName)).toBe('aurora-flow-a');
+    expect(layer).toMatchObject({ auroraVisualReason: 'visible', auroraVisualPhase: 'night', auroraVisualDrift: 'animated' });
+    const intensity = Number(layer.auroraVisualIntensity);
+    const ribbon = await page.$eval('.aurora-ribbon-1', (el) => getComputedStyle(el).animationName);
+    // A loaded machine can make the frame-rate probe choose the still legacy look.
+    if (scene.graphicsProfile === 'legacy') {
+      expect(layer).toMatchObject({ auroraVisualMotion: 'static', auroraVisualRibbonCount: '3', blend: 'normal' });
+      expect(Number(layer.opacity)).toBeCloseTo(0.25 + 0.45 * intensity, 2);
+      expect(ribbon).toBe('none');
+    } else {
+      expect(layer).toMatchObject({ auroraVisualMotion: 'drift', auroraVisualRibbonCount: '6', blend: 'screen' });
+      expect(Number(layer.opacity)).toBeCloseTo(0.35 + 0.55 * intensity, 2);
+      expect(ribbon).toBe('aurora-flow-a');
+    }
     // The shade is thinned over the sky while the ribbons show.
     expect(await page.$eval('.scene > .scene-layer.lighting-layer', (el) => getComputedStyle(el).maskImage)).toMatch(/linear-gradient/);
     await page.screenshot({ path: 'build/test-artifacts/browser-aurora-sky.png' });
@@ -68,6 +78,10 @@ describe('northern lights in chromium', () => {
     await fixture.setMode('swpc-kp', 'ok');
     page = await openAt(DAY);
     await page.waitForSelector('.aurora-visual-layer[data-aurora-visual-reason="daylight"]');
+    expect((await visual(page)).opacity).toBe('0');
+    // Nor does the legacy look show them.
+    await page.evaluate(() => document.getElementById('scene')!.setAttribute('data-graphics-profile', 'legacy'));
+    await page.waitForSelector('.aurora-visual-layer[data-aurora-visual-legacy-override="active"]');
     expect((await visual(page)).opacity).toBe('0');
     // By day the timeline waits for 21:00.
     expect((await texts(page, 'article.aurora-timeline-point time'))[0]).toBe('21:00');
