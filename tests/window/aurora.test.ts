@@ -52,6 +52,8 @@ describe('the northern lights in the program window', () => {
     // The program's own clock is the machine's: force its night, as the simulation does.
     await session.execute(`document.getElementById('scene').setAttribute('data-lighting-phase-override', 'night')`);
     await session.waitFor(`document.querySelector('.aurora-visual-layer').dataset.auroraVisualState === 'visible'`, 10_000);
+    // Painting in software, the window drifts the ribbons in rare steps.
+    expect(await session.execute('return document.querySelector(".aurora-visual-layer").dataset.auroraVisualDrift')).toBe('stepped');
     await new Promise((done) => setTimeout(done, 5000)); // the grade's and the ribbons' easing
     mkdirSync(ARTIFACTS_DIR, { recursive: true });
     writeFileSync(resolve(ARTIFACTS_DIR, 'window-aurora-night.png'), await session.screenshot());
