@@ -7,14 +7,15 @@
 #include <variant>
 
 #include "asset_table.h"
+#include "build_settings.h"
 #include "commands.h"
 
 namespace frelka {
 
 struct ApplicationIdentity {
-  std::string_view product_name = "frelka-desktop";
-  std::string_view package_name = "frelka-desktop";
-  std::string_view version = "0.1.2";
+  std::string_view product_name = build_settings::app_name;
+  std::string_view package_name = build_settings::app_name;
+  std::string_view version = build_settings::app_version;
   std::string_view identifier = "is.tovra.frelka.desktop";
   std::string_view authors = "Frelka Desktop contributors";
   std::string_view description = "Frelka Desktop weather and atmosphere application";
@@ -23,7 +24,7 @@ struct ApplicationIdentity {
 struct WindowConfig {
   std::string_view label = "main";
   std::string_view document = "index.html";
-  std::string_view title = "frelka-desktop";
+  std::string_view title = build_settings::app_name;
   int width = 800;
   int height = 600;
 };

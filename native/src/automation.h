@@ -14,6 +14,6 @@ namespace frelka {
 bool prepare_automation(WebKitWebContext* web_context, const ApplicationIdentity& identity);
 
 // Hands the main web view to the driver's session.
-void attach_automation(WebKitWebContext* web_context, WebKitWebView* view);
+void attach_automation(WebKitWebContext* web_context, WebKitWebView* view, const ApplicationIdentity& identity);
 
 }  // namespace frelka

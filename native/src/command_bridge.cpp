@@ -11,14 +11,16 @@ namespace {
 using Arguments = std::vector<std::string>;
 using Runner = CommandResult (*)(const CommandEnvironment&, const Arguments&);
 
-struct CommandSpec {
+// A command the page may invoke: its name, the argument names it reads, and
+// what runs it.
+struct CommandTableEntry {
   std::string_view name;
   std::vector<std::string_view> arguments;
   Runner run;
 };
 
-const std::array<CommandSpec, 5>& command_table() {
-  static const std::array<CommandSpec, 5> table{{
+const std::array<CommandTableEntry, 5>& command_table() {
+  static const std::array<CommandTableEntry, 5> table{{
       {"fetch_imo_xml", {"query"},
        [](const CommandEnvironment& env, const Arguments& a) { return fetch_imo_xml(env, a[0]); }},
       {"fetch_imo_weather", {"resource", "query"},
@@ -72,7 +74,7 @@ PreparedOrError prepare_call(std::string_view message) {
     return reject("invalid invoke message");
   }
   const std::string name = json.find("command")->get<std::string>();
-  const CommandSpec* command = nullptr;
+  const CommandTableEntry* command = nullptr;
   for (const auto& candidate : command_table()) {
     if (candidate.name == name) command = &candidate;
   }

@@ -3,9 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "asset_scheme.h"
 #include "command_bridge.h"
-#include "page_token.h"
+#include "page_channel.h"
 
 namespace frelka {
 
@@ -31,7 +30,6 @@ constexpr const char* kBridgeScript = R"JS(((token) => {
 }))JS";
 
 struct Bridge {
-  WebKitWebView* view;
   CommandEnvironment env;
   GThreadPool* pool;
 };
@@ -64,58 +62,25 @@ void work(gpointer data, gpointer) {
   g_main_context_invoke(nullptr, deliver, job);
 }
 
-bool from_app_origin(WebKitWebView* view) {
-  const char* uri = webkit_web_view_get_uri(view);
-  const std::string prefix = std::string(kAppOrigin) + "/";
-  return uri != nullptr && std::string_view(uri).starts_with(prefix);
-}
-
-gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply, gpointer data) {
+void on_invoke(std::string_view message, JSCValue* value, WebKitScriptMessageReply* reply, gpointer data) {
   auto* bridge = static_cast<Bridge*>(data);
-  // Only the embedded document may call the commands, not a page the user
-  // navigated to inside the window: it must be at the app's origin and carry
-  // the token only the injected script knows.
-  if (!from_app_origin(bridge->view)) {
-    webkit_script_message_reply_return_error_message(reply, "commands are only available to the application");
-    return TRUE;
-  }
-  if (!jsc_value_is_string(value)) {
-    webkit_script_message_reply_return_error_message(reply, "invalid invoke message");
-    return TRUE;
-  }
-  g_autofree char* text = jsc_value_to_string(value);
-  std::string_view message;
-  if (!strip_page_token(text, message)) {
-    webkit_script_message_reply_return_error_message(reply, "commands are only available to the application");
-    return TRUE;
-  }
   PreparedOrError prepared = prepare_call(message);
   if (!prepared.call) {
     webkit_script_message_reply_return_error_message(reply, prepared.error.c_str());
-    return TRUE;
+    return;
   }
   auto* job = new Job{std::move(*prepared.call), bridge->env, webkit_script_message_reply_ref(reply),
                       JSC_CONTEXT(g_object_ref(jsc_value_get_context(value))), {}};
   g_thread_pool_push(bridge->pool, job, nullptr);
-  return TRUE;
 }
 
 }  // namespace
 
 void install_invoke_bridge(WebKitWebView* view, WebKitUserContentManager* content, const CommandEnvironment& env) {
-  auto* bridge = new Bridge{view, env, g_thread_pool_new(work, nullptr, kMaxWorkers, FALSE, nullptr)};
-  g_signal_connect(content, (std::string("script-message-with-reply-received::") + kHandlerName).c_str(),
-                   G_CALLBACK(on_message), bridge);
-  webkit_user_content_manager_register_script_message_handler_with_reply(content, kHandlerName, nullptr);
-
-  const std::string origin_pattern = std::string(kAppOrigin) + "/*";
-  const char* allow[] = {origin_pattern.c_str(), nullptr};
-  const std::string source = std::string(kBridgeScript) + "('" + page_token() + "');";
-  WebKitUserScript* script = webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
-  webkit_user_content_manager_add_script(content, script);
-  webkit_user_script_unref(script);
   // The bridge lives as long as the program.
+  auto* bridge = new Bridge{env, g_thread_pool_new(work, nullptr, kMaxWorkers, FALSE, nullptr)};
+  install_page_channel(view, content, {kHandlerName, kBridgeScript, "commands are only available to the application",
+                                       "invalid invoke message", on_invoke, bridge});
 }
 
 }  // namespace frelka

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "asset_scheme.h"
+#include "build_settings.h"
 #include "link_policy.h"
-#include "page_token.h"
+#include "page_channel.h"
 
 namespace frelka {
 
@@ -36,7 +36,7 @@ void on_launched(GObject*, GAsyncResult* result, gpointer data) {
   g_autofree char* uri = static_cast<char*>(data);
   GError* error = nullptr;
   if (!g_app_info_launch_default_for_uri_finish(result, &error)) {
-    std::cerr << "frelka-desktop: could not open " << uri << ": " << error->message << "\n";
+    std::cerr << build_settings::app_name << ": could not open " << uri << ": " << error->message << "\n";
     g_error_free(error);
   }
 }
@@ -48,23 +48,17 @@ void open_with_desktop(WebKitWebView* view, const char* uri) {
   g_object_unref(launch);
 }
 
-gboolean on_open_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
-                         gpointer view) {
-  g_autofree char* text = jsc_value_is_string(value) ? jsc_value_to_string(value) : nullptr;
-  const char* current = webkit_web_view_get_uri(WEBKIT_WEB_VIEW(view));
-  std::string_view message;
-  // Only the application's own document may ask, and only for the listed schemes.
-  if (text == nullptr || !strip_page_token(text, message) || current == nullptr ||
-      !std::string_view(current).starts_with(std::string(kAppOrigin) + "/") || !opens_externally(message)) {
+void on_open_message(std::string_view message, JSCValue* value, WebKitScriptMessageReply* reply, gpointer view) {
+  // Only for the listed schemes.
+  if (!opens_externally(message)) {
     webkit_script_message_reply_return_error_message(reply, "link not opened");
-    return TRUE;
+    return;
   }
   const std::string uri(message);
   open_with_desktop(WEBKIT_WEB_VIEW(view), uri.c_str());
   JSCValue* done = jsc_value_new_boolean(jsc_value_get_context(value), TRUE);
   webkit_script_message_reply_return_value(reply, done);
   g_object_unref(done);
-  return TRUE;
 }
 
 // The backstop for pages without the click handler, and the one place that
@@ -100,16 +94,8 @@ gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision, W
 
 void install_link_opener(WebKitWebView* view, WebKitUserContentManager* content) {
   g_signal_connect(view, "decide-policy", G_CALLBACK(on_decide_policy), nullptr);
-  g_signal_connect(content, (std::string("script-message-with-reply-received::") + kHandlerName).c_str(),
-                   G_CALLBACK(on_open_message), view);
-  webkit_user_content_manager_register_script_message_handler_with_reply(content, kHandlerName, nullptr);
-  const std::string origin_pattern = std::string(kAppOrigin) + "/*";
-  const char* allow[] = {origin_pattern.c_str(), nullptr};
-  const std::string source = std::string(kClickScript) + "('" + page_token() + "');";
-  WebKitUserScript* script = webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
-  webkit_user_content_manager_add_script(content, script);
-  webkit_user_script_unref(script);
+  install_page_channel(view, content, {kHandlerName, kClickScript, "link not opened", "link not opened",
+                                       on_open_message, view});
 }
 
 }  // namespace frelka

@@ -58,7 +58,7 @@ GtkWindow* open_main_window(const AppContext& context, GtkApplication* applicati
   g_object_unref(content);
   install_invoke_bridge(view, content, context.commands);
   install_link_opener(view, content);
-  if (automated) attach_automation(web_context, view);
+  if (automated) attach_automation(web_context, view, context.identity);
 #ifdef FRELKA_STARTUP_TRACE
   trace_startup(view, content);
 #endif

@@ -75,11 +75,11 @@ bool build_context_on_large_stack(ContextJob& job) {
 int run_application() {
   ContextJob job;
   if (!build_context_on_large_stack(job)) {
-    std::cerr << "frelka-desktop: unable to create thread with 8MiB stack\n";
+    std::cerr << build_settings::app_name << ": unable to create thread with 8MiB stack\n";
     return kFailureStatus;
   }
   if (!job.context) {
-    std::cerr << "frelka-desktop: the application context failed during creation: " << job.error << "\n";
+    std::cerr << build_settings::app_name << ": the application context failed during creation: " << job.error << "\n";
     return kFailureStatus;
   }
 
@@ -87,7 +87,7 @@ int run_application() {
   g_set_application_name(job.context->identity.product_name.data());
   GError* error = nullptr;
   if (!gtk_init_with_args(nullptr, nullptr, nullptr, nullptr, nullptr, &error)) {
-    std::cerr << "frelka-desktop: error while running the application: "
+    std::cerr << build_settings::app_name << ": error while running the application: "
               << (error != nullptr ? error->message : "cannot open display") << "\n";
     g_clear_error(&error);
     return kFailureStatus;
@@ -104,7 +104,7 @@ int run_application() {
   g_signal_connect(application, "activate", G_CALLBACK(on_activate), &activation);
   const int status = g_application_run(G_APPLICATION(application), 0, nullptr);
   if (activation.error != nullptr) {
-    std::cerr << "frelka-desktop: error while running the application: " << activation.error->message << "\n";
+    std::cerr << build_settings::app_name << ": error while running the application: " << activation.error->message << "\n";
     g_clear_error(&activation.error);
     return kFailureStatus;
   }

@@ -1,6 +1,6 @@
 import { settings } from './settings';
 
-export const APP_VERSION = '0.1.2';
+export const APP_VERSION = settings.app_version;
 
 export type BuildPlatform = 'windows' | 'linux' | 'macos' | 'other';
 

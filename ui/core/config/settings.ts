@@ -3,11 +3,14 @@
 // Code run without a build (scripts under tsx) gets the checked-in defaults
 // with the same FRELKA_<KEY> environment overrides the build would apply.
 import defaults from '../../../config/settings.defaults.json';
+import { name as appName, version as appVersion } from '../../../package.json';
 
 export type RuntimeProfile = 'production' | 'tester' | 'development';
 export type UiVariant = 'classic' | 'clear';
 
 export interface FrelkaSettings {
+  readonly app_name: string;
+  readonly app_version: string;
   readonly runtime_profile: string;
   readonly ui_variant: string;
   readonly build_commit: string;
@@ -38,6 +41,8 @@ function unbuiltSettings(): FrelkaSettings {
     const text = override ?? String(value);
     resolved[key] = key.endsWith('_base_url') ? text.replace(/\/+$/, '') : text;
   }
+  resolved.app_name = appName;
+  resolved.app_version = appVersion;
   return resolved as FrelkaSettings;
 }
 
