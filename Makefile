@@ -14,19 +14,11 @@ FIXTURE_HTTPS_PORT ?= 18443
 FIXTURE_HTTP_PORT ?= 18080
 FIXTURE_ORIGIN := https://127.0.0.1:$(FIXTURE_HTTPS_PORT)
 FIXTURE_TLS := $(ROOT)/build/fixture/tls
+# Every base URL goes to the fixture service, at the paths of
+# fixtures/base-urls.json (the development proxy reads the same list).
 FIXTURE_ENV := \
-  FRELKA_IMO_XML_BASE_URL=$(FIXTURE_ORIGIN)/imo-xml \
-  FRELKA_IMO_API_BASE_URL=$(FIXTURE_ORIGIN)/imo-api \
-  FRELKA_SWPC_BASE_URL=$(FIXTURE_ORIGIN)/swpc \
-  FRELKA_OPEN_METEO_BASE_URL=$(FIXTURE_ORIGIN)/open-meteo \
-  FRELKA_OPEN_METEO_AIR_QUALITY_BASE_URL=$(FIXTURE_ORIGIN)/open-meteo-aq \
-  FRELKA_VEGAGERDIN_MAP_BASE_URL=$(FIXTURE_ORIGIN)/vegagerdin \
-  FRELKA_UMFERDIN_BASE_URL=$(FIXTURE_ORIGIN)/umferdin \
-  FRELKA_ROUTING_BASE_URL=$(FIXTURE_ORIGIN)/valhalla \
-  FRELKA_MAP_STYLE_BASE_URL=$(FIXTURE_ORIGIN)/maptiler \
+  FRELKA_FIXTURE_ORIGIN=$(FIXTURE_ORIGIN) \
   FRELKA_MAP_TILES_API_KEY=fixture-key \
-  FRELKA_UST_BASE_URL=$(FIXTURE_ORIGIN)/ust \
-  FRELKA_IMO_AVALANCHE_BASE_URL=$(FIXTURE_ORIGIN)/imo-avalanche \
   FRELKA_CA_BUNDLE=$(FIXTURE_TLS)/ca.pem \
   FRELKA_WEBVIEW_TRUSTED_CERTIFICATE=$(FIXTURE_TLS)/server.pem \
   FRELKA_WEBVIEW_TRUSTED_HOST=127.0.0.1 \
@@ -64,8 +56,11 @@ build/%/dist/index.html: build/%/settings.json $(UI_SOURCES)
 	@touch $@
 
 # --- native program ---------------------------------------------------------
+# The native tests are built with the fixture variant only: `make run` needs none.
+NATIVE_TESTS_app := OFF
+NATIVE_TESTS_fixture := ON
 native-app native-fixture: native-%: ui-%
-	@cmake -S native -B build/$*/native -DCMAKE_BUILD_TYPE=Release \
+	@cmake -S native -B build/$*/native -DCMAKE_BUILD_TYPE=Release -DFRELKA_BUILD_TESTS=$(NATIVE_TESTS_$*) \
 	  -DFRELKA_SETTINGS_FILE=$(ROOT)/build/$*/settings.json \
 	  -DFRELKA_DIST_DIR=$(ROOT)/build/$*/dist > /dev/null
 	@cmake --build build/$*/native -j $(JOBS)

@@ -2,6 +2,7 @@
 // server (ui/vite.config.ts) and the server the browser tests put in front of a
 // built UI (tests/support/ui-server.ts).
 import type { ProxyOptions } from 'vite';
+import fixtureBasePaths from '../../fixtures/base-urls.json';
 import type { FrelkaSettings } from '../core/config/settings';
 import type { TransportBaseUrls } from '../core/transport/types';
 
@@ -34,20 +35,14 @@ export function proxyRoutes(upstreams: ProxyUpstreams): ProxyRoute[] {
   ];
 }
 
-/** Every route at the fixture service, which mirrors each service under its own prefix. */
+/**
+ * Every route at the fixture service, which mirrors each service under its own
+ * prefix: the paths of fixtures/base-urls.json, as the fixture build uses them.
+ */
 export function fixtureUpstreams(origin: string): ProxyUpstreams {
   const base = origin.replace(/\/+$/, '');
-  return {
-    imo_xml_base_url: `${base}/imo-xml`,
-    imo_api_base_url: `${base}/imo-api`,
-    swpc_base_url: `${base}/swpc`,
-    open_meteo_base_url: `${base}/open-meteo`,
-    vegagerdin_map_base_url: `${base}/vegagerdin`,
-    umferdin_base_url: `${base}/umferdin`,
-    routing_base_url: `${base}/valhalla`,
-    ust_base_url: `${base}/ust`,
-    imo_avalanche_base_url: `${base}/imo-avalanche`,
-  };
+  const paths: Record<string, string> = fixtureBasePaths;
+  return Object.fromEntries(Object.entries(paths).map(([key, path]) => [key, `${base}${path}`])) as unknown as ProxyUpstreams;
 }
 
 function escapeRegExp(text: string): string {
