@@ -17,7 +17,7 @@ run_packages=(
   nodejs npm ca-certificates
 )
 test_packages=(
-  libssl-dev libgtest-dev googletest libbenchmark-dev openssl
+  libssl-dev libgtest-dev openssl
   xvfb xauth webkit2gtk-driver chromium fonts-noto-color-emoji
   desktop-file-utils appstream dpkg-dev dbus
 )
