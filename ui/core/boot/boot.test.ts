@@ -4,7 +4,7 @@ import type { RuntimeProfile, UiVariant } from '../config/settings';
 import { boot } from './boot';
 import { BootSequencer } from './boot-sequencer';
 import type { BootContext, Controller, ControllerFactory } from './controller';
-import { CONTROLLER_SLOTS, TEARDOWN_ORDER, type ControllerSlot } from './controller-slots';
+import { CONTROLLER_SLOTS, type ControllerSlot } from './controller-slots';
 import type { FrameScheduler } from './frame-scheduler';
 import { decideJourneyMode } from './journey-mode';
 
@@ -137,8 +137,19 @@ describe('boot', () => {
     window.dispatchEvent(new Event('beforeunload'));
     window.dispatchEvent(new Event('beforeunload'));
     handle.teardown();
-    // Every controller is stopped, started or not, once and in order.
-    expect(log).toEqual(TEARDOWN_ORDER.map((slot) => `stop ${slot}`));
+    // Every controller is stopped, started or not, once and in order: the
+    // cards, the selectors, the developer tools, the shell, then the scene
+    // layers from the top down to the master scene.
+    expect(log).toEqual([
+      'volcanoes', 'earthquakes', 'weatherWarnings', 'avalancheAlerts', 'regionalAvalancheForecasts', 'airQuality',
+      'auroraOutlook', 'roadWeather', 'nationalSummary', 'forecastPanel', 'fixedRouteAssessmentLoader',
+      'fixedRoutePanel', 'journeyPlannerView', 'unitSelector', 'languageSelector', 'sceneTelemetry', 'snowTelemetry',
+      'rainTelemetry', 'fogTelemetry', 'auroraVisualTelemetry', 'lightingTelemetry', 'cloudTelemetry',
+      'atmosphereTelemetry', 'parallaxTelemetry', 'graphicsQualitySelector', 'developerWeatherSource',
+      'developerPanel', 'dashboardLayout', 'clearShell', 'cameraParallaxApplier', 'cameraTimeline', 'appShell',
+      'developerDataModeWatcher', 'cloudLayers', 'snowLayer', 'rainLayer', 'fogBanks', 'auroraRibbons',
+      'atmosphereLayer', 'lightingLayer', 'sceneOrchestrator', 'masterScene',
+    ].map((slot) => `stop ${slot}`));
   });
 
   it('writes the build attributes and the tester request before any controller starts', () => {
