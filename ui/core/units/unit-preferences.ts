@@ -2,7 +2,7 @@ import { readStored, writeStored } from '../config/local-storage';
 import { formatFixed } from './format-number';
 import {
   DISTANCE, PRECIPITATION, TEMPERATURE, UNITS_CHANGE_EVENT, WIND_SPEED,
-  type DistanceUnit, type PrecipitationUnit, type TemperatureUnit, type UnitChangeDetail, type UnitKindSpec, type WindSpeedUnit,
+  type DistanceUnit, type PrecipitationUnit, type TemperatureUnit, type UnitChangeDetail, type UnitSetting, type WindSpeedUnit,
 } from './unit-types';
 
 const METERS_PER_MILE = 1609.344;
@@ -94,7 +94,7 @@ export class UnitPreferences {
   }
 
   /** A valid new value becomes current, is stored, mirrored on html and announced. */
-  private update<U extends string>(kind: UnitKindSpec<U>, current: U, next: U, assign: (value: U) => void): void {
+  private update<U extends string>(kind: UnitSetting<U>, current: U, next: U, assign: (value: U) => void): void {
     if (!kind.values.includes(next) || next === current) return;
     assign(next);
     writeStored(kind.storageKey, next);
@@ -103,11 +103,11 @@ export class UnitPreferences {
   }
 }
 
-function mirror(kind: UnitKindSpec<string>, value: string): void {
+function mirror(kind: UnitSetting<string>, value: string): void {
   if (typeof document !== 'undefined') document.documentElement.setAttribute(kind.attribute, value);
 }
 
-function load<U extends string>(kind: UnitKindSpec<U>): U {
+function load<U extends string>(kind: UnitSetting<U>): U {
   const stored = readStored(kind.storageKey);
   return kind.values.includes(stored as U) ? (stored as U) : kind.values[0]!;
 }

@@ -4,20 +4,21 @@ import { placeSelector } from '../i18n/top-bar-placement';
 import { LANGUAGE_CHANGE_EVENT, type Language } from '../i18n/types';
 import type { UnitPreferences } from './unit-preferences';
 import { UnitPresenter, type UnitRewrite } from './unit-presenter';
-import { DISTANCE, PRECIPITATION, TEMPERATURE, UNITS_CHANGE_EVENT, WIND_SPEED, type UnitKindSpec } from './unit-types';
+import { DISTANCE, PRECIPITATION, TEMPERATURE, UNITS_CHANGE_EVENT, WIND_SPEED, type UnitSetting } from './unit-types';
 import { units as sharedUnits } from './units';
 import { ListenerGroup } from '../helpers/listener-group';
 
 type Names = Readonly<Record<Language, string>>;
 
-interface GroupSpec {
-  unitKind: UnitKindSpec<string>;
+/** One button group of the selector: a unit setting, its name and a button per unit. */
+interface SelectorGroup {
+  unitKind: UnitSetting<string>;
   name: Names | string;
   buttons: readonly { value: string; text: string; name: Names | string }[];
 }
 
 // Texts given as a string are dictionary keys; the rest stay with the selector.
-const GROUPS: readonly GroupSpec[] = [
+const GROUPS: readonly SelectorGroup[] = [
   {
     unitKind: TEMPERATURE, name: 'units.temperature',
     buttons: [

@@ -12,7 +12,8 @@ export interface UnitChangeDetail {
 
 export const UNITS_CHANGE_EVENT = 'frelka:unitschange';
 
-export interface UnitKindSpec<U extends string> {
+/** One display-unit setting: its units, where it is stored and mirrored, and their symbols. */
+export interface UnitSetting<U extends string> {
   readonly kind: UnitKind;
   /** First value is the default. */
   readonly values: readonly U[];
@@ -22,7 +23,7 @@ export interface UnitKindSpec<U extends string> {
   readonly symbols: Readonly<Record<U, string>>;
 }
 
-export const TEMPERATURE: UnitKindSpec<TemperatureUnit> = {
+export const TEMPERATURE: UnitSetting<TemperatureUnit> = {
   kind: 'temperature',
   values: ['celsius', 'fahrenheit'],
   storageKey: 'frelka.temperatureUnit',
@@ -30,7 +31,7 @@ export const TEMPERATURE: UnitKindSpec<TemperatureUnit> = {
   symbols: { celsius: '°C', fahrenheit: '°F' },
 };
 
-export const WIND_SPEED: UnitKindSpec<WindSpeedUnit> = {
+export const WIND_SPEED: UnitSetting<WindSpeedUnit> = {
   kind: 'wind-speed',
   values: ['meters-per-second', 'kilometers-per-hour', 'miles-per-hour'],
   storageKey: 'frelka.windSpeedUnit',
@@ -38,7 +39,7 @@ export const WIND_SPEED: UnitKindSpec<WindSpeedUnit> = {
   symbols: { 'meters-per-second': 'm/s', 'kilometers-per-hour': 'km/h', 'miles-per-hour': 'mph' },
 };
 
-export const DISTANCE: UnitKindSpec<DistanceUnit> = {
+export const DISTANCE: UnitSetting<DistanceUnit> = {
   kind: 'distance',
   values: ['kilometers', 'miles'],
   storageKey: 'frelka.distanceUnit',
@@ -46,7 +47,7 @@ export const DISTANCE: UnitKindSpec<DistanceUnit> = {
   symbols: { kilometers: 'km', miles: 'mi' },
 };
 
-export const PRECIPITATION: UnitKindSpec<PrecipitationUnit> = {
+export const PRECIPITATION: UnitSetting<PrecipitationUnit> = {
   kind: 'precipitation',
   values: ['millimeters', 'inches'],
   storageKey: 'frelka.precipitationUnit',
