@@ -1,6 +1,6 @@
 // A busy warning feed for the benchmarks: 200 flattened CAP records, each with
 // a closed 32-point polygon, shaped like the IMO's active feed.
-const HOUR_MS = 3_600_000;
+import { HOUR_MS } from '../ui/core/time';
 
 const capTime = (time: number): string => `${new Date(time).toISOString().slice(0, 19)}-00:00`;
 

@@ -4,14 +4,8 @@ import { UnitPreferences } from './unit-preferences';
 import { UnitSelector } from './unit-selector';
 import { UNITS_CHANGE_EVENT } from './unit-types';
 
-const TEXTS = {
-  'forecast.aria.degrees': 'gráður', 'forecast.aria.wind': 'vindur', 'forecast.aria.metersPerSecond': 'metrar á sekúndu',
-  'forecast.aria.high': 'hæst', 'forecast.aria.low': 'lægst', 'forecast.aria.precipitation': 'úrkoma',
-  'vegagerdin.selection.manual': 'Valin stöð', 'vegagerdin.selection.automatic': 'Næsta stöð',
-};
-const DICTIONARIES = { is: TEXTS, en: { ...TEXTS, 'forecast.aria.degrees': 'degrees', 'forecast.aria.wind': 'wind',
-  'forecast.aria.high': 'high', 'forecast.aria.low': 'low', 'forecast.aria.precipitation': 'precipitation',
-  'vegagerdin.selection.automatic': 'Nearest station' } };
+// The selector's own names need no dictionary.
+const DICTIONARIES = { is: {}, en: {} };
 
 function started(): UnitPreferences {
   const units = new UnitPreferences();

@@ -1,8 +1,9 @@
 // One region's avalanche danger forecast, checked field by field: a forecast
 // that cannot be verified is not shown at all rather than shown in part.
 import { parseServiceTime } from '../shared/service-time';
+import { isRecord } from '../../core/helpers';
+import { DAY_MS } from '../../core/time';
 
-export const DAY_MS = 86_400_000;
 
 export interface AvalancheRegion {
   code: string;
@@ -49,12 +50,8 @@ export function readForecastTime(value: unknown): number {
   return time;
 }
 
-function isObject(value: unknown): value is Record<string, unknown> {
-  return typeof value === 'object' && value !== null && !Array.isArray(value);
-}
-
 export function parseRegionalForecast(body: unknown, code: string, retrievedAt: Date): RegionalAvalancheForecast {
-  if (!isObject(body)) throw new Error('Invalid IMO forecast object');
+  if (!isRecord(body)) throw new Error('Invalid IMO forecast object');
   if (body.regionId !== code) throw new Error('Mismatched IMO region');
   const issued = readForecastTime(body.createdAt);
   const from = readForecastTime(body.validFrom);
@@ -62,7 +59,7 @@ export function parseRegionalForecast(body: unknown, code: string, retrievedAt: 
   if (from >= to || issued > to) throw new Error('Invalid IMO validity');
   const regionName = typeof body.regionName === 'string' ? body.regionName.trim() : '';
   if (regionName === '') throw new Error('Missing IMO forecast field');
-  if (!isObject(body.dangers)) throw new Error('Missing IMO forecast field');
+  if (!isRecord(body.dangers)) throw new Error('Missing IMO forecast field');
   const days: AvalancheDay[] = [];
   for (const [key, value] of Object.entries(body.dangers)) {
     const start = readForecastTime(key);

@@ -3,9 +3,10 @@
 // not trusted as current.
 import type { Language } from '../../core/i18n/types';
 import { AVALANCHE_REGIONS, parseRegionalForecast, readForecastTime, type RegionalAvalancheForecast } from './regional-avalanche-forecast';
+import { MINUTE_MS } from '../../core/time';
 
 export const FETCHED_AT_HEADER = 'x-frelka-source-fetched-at';
-export const MAX_RELAY_AGE_MS = 60_000;
+export const MAX_RELAY_AGE_MS = MINUTE_MS;
 
 /** A forecast, "none" for a region without one this season (HTTP 204), or an error. */
 export type RegionalResult =

@@ -4,6 +4,7 @@
 import { settings } from '../../core/config/settings';
 import { withTimeout } from '../../core/helpers';
 import type { CapRecord } from './cap-record';
+import { errorText } from '../../core/helpers';
 
 export const CAP_FEED_RELAY_PATH = '/api/imo-cap/capbroker/active/detailed/all';
 export const CAP_API_VERSION = '2026-04-14';
@@ -32,7 +33,7 @@ export function readCapFeed(status: number, body: string): CapRecord[] {
   try {
     value = JSON.parse(body);
   } catch (error) {
-    throw new Error(`IMO CAP response is not valid JSON: ${error instanceof Error ? error.message : String(error)}`);
+    throw new Error(`IMO CAP response is not valid JSON: ${errorText(error)}`);
   }
   if (!Array.isArray(value)) throw new Error('IMO CAP response is invalid: expected an array.');
   return value as CapRecord[];

@@ -1,11 +1,12 @@
 // Reading the fields of a flattened CAP record. Every reader tolerates an
 // absent or odd-typed field; what counts as complete is up to the caller.
 import { parseServiceTime } from '../shared/service-time';
+import { isRecord } from '../../core/helpers';
 
 export type CapRecord = Record<string, unknown>;
 
 export function isCapRecord(value: unknown): value is CapRecord {
-  return typeof value === 'object' && value !== null && !Array.isArray(value);
+  return isRecord(value);
 }
 
 /** A trimmed text, or null when absent, not a text or empty. */

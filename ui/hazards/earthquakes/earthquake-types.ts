@@ -1,7 +1,8 @@
 // Records and constants of the earthquake card and its map.
+import { DAY_MS } from '../../core/time';
 
 export const EARTHQUAKE_PROVIDER_ID = 'imo-earthquakes';
-export const EARTHQUAKE_WINDOW_MS = 86_400_000;
+export const EARTHQUAKE_WINDOW_MS = DAY_MS;
 export const EARTHQUAKE_MINIMUM_MAGNITUDE = 0;
 /** Inside the application window only events of M ≥ 1.0 are counted. */
 export const NATIVE_COUNT_THRESHOLD = 1;

@@ -2,8 +2,7 @@
 // own tables: not every engine carries Icelandic locale data, and a page that
 // is Icelandic must not fall back to English month names.
 import type { Language } from '../../core/i18n/types';
-
-const ZONE = 'Atlantic/Reykjavik';
+import { ICELAND_TIME_ZONE } from '../../core/time';
 
 const MONTHS: Record<Language, readonly string[]> = {
   is: ['jan.', 'feb.', 'mar.', 'apr.', 'maí', 'jún.', 'júl.', 'ágú.', 'sep.', 'okt.', 'nóv.', 'des.'],
@@ -25,7 +24,7 @@ interface Fields {
 }
 
 const zoned = new Intl.DateTimeFormat('en-US', {
-  timeZone: ZONE, year: 'numeric', month: 'numeric', day: 'numeric', weekday: 'short', hour: 'numeric', minute: 'numeric', hourCycle: 'h23',
+  timeZone: ICELAND_TIME_ZONE, year: 'numeric', month: 'numeric', day: 'numeric', weekday: 'short', hour: 'numeric', minute: 'numeric', hourCycle: 'h23',
 });
 const WEEKDAY_INDEX: Record<string, number> = { Sun: 0, Mon: 1, Tue: 2, Wed: 3, Thu: 4, Fri: 5, Sat: 6 };
 

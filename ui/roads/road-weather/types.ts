@@ -1,5 +1,6 @@
 // Records of the road-weather data layer: catalogue stations, feed records,
 // the stored station choice and how it was resolved.
+import { HOUR_MS, MINUTE_MS } from '../../core/time';
 
 export interface RoadWeatherStation {
   id: string;
@@ -70,7 +71,7 @@ export interface QualityPolicy {
   futureToleranceMs: number;
 }
 
-export const DEFAULT_QUALITY_POLICY: QualityPolicy = Object.freeze({ staleAfterMs: 3_600_000, futureToleranceMs: 300_000 });
+export const DEFAULT_QUALITY_POLICY: QualityPolicy = Object.freeze({ staleAfterMs: HOUR_MS, futureToleranceMs: 5 * MINUTE_MS });
 
 export type MeasurementState = 'current' | 'stale' | 'untimed' | 'invalid' | 'unavailable';
 export type FieldState = 'valid' | 'invalid' | 'unavailable';

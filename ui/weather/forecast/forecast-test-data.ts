@@ -1,12 +1,12 @@
 // Small forecast records for the panel's and controller's tests.
 import type { ForecastEngineResult } from '../providers';
 import type { DailyForecastPoint, Forecast, HourlyForecastPoint } from '../model';
+import { HOUR_MS } from '../../core/time';
 
-const HOUR = 3_600_000;
 
 export function hourlyPoints(start: Date, count: number, overrides: Partial<HourlyForecastPoint> = {}): HourlyForecastPoint[] {
   return Array.from({ length: count }, (_, i) => ({
-    time: new Date(start.getTime() + i * HOUR),
+    time: new Date(start.getTime() + i * HOUR_MS),
     condition: 'cloudy' as const,
     temperatureCelsius: 5 + i * 0.1,
     precipitationMillimeters: 0,
@@ -22,7 +22,7 @@ export function hourlyPoints(start: Date, count: number, overrides: Partial<Hour
 export function dailyPoints(firstDate: string, count: number, overrides: Partial<DailyForecastPoint> = {}): DailyForecastPoint[] {
   const first = new Date(`${firstDate}T12:00:00Z`).getTime();
   return Array.from({ length: count }, (_, i) => ({
-    date: new Date(first + i * 24 * HOUR),
+    date: new Date(first + i * 24 * HOUR_MS),
     condition: 'rain' as const,
     minimumTemperatureCelsius: 1.6,
     maximumTemperatureCelsius: 7.4,

@@ -3,6 +3,7 @@ import { isRecord } from '../../core/helpers';
 import { OpenMeteoEndpoint, type OpenMeteoProviderConfig } from './open-meteo-request';
 import { readOpenMeteoTime } from './open-meteo-time';
 import type { CoordinateRequest } from './open-meteo-uv-provider';
+import { ICELAND_TIME_ZONE } from '../../core/time';
 
 export interface SunTimes {
   sunrise: Date;
@@ -28,7 +29,7 @@ export class OpenMeteoSunTimesProvider {
       parameters: [
         ['daily', 'sunrise,sunset'],
         ['forecast_days', '1'],
-        ['timezone', 'Atlantic/Reykjavik'],
+        ['timezone', ICELAND_TIME_ZONE],
       ],
       signal: location.signal,
       timeoutMessage: 'Sun-times request timed out after 8 seconds.',

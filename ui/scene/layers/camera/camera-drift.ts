@@ -1,5 +1,5 @@
 import { fixed } from '../../scene-math';
-import { prefersReducedMotion } from '../../kit';
+import { isLegacyGraphics, prefersReducedMotion } from '../../kit';
 import { cameraPhase, cameraStateAt, copyCameraState, restCameraState, type CameraState } from './camera-math';
 
 export type CameraListener = (state: CameraState) => void;
@@ -75,7 +75,7 @@ export class CameraDrift {
 
   private readonly onFrame = (timestamp: number): void => {
     this.frame = this.requestFrame(this.onFrame);
-    if (this.scene.getAttribute('data-graphics-profile') === 'legacy') {
+    if (isLegacyGraphics(this.scene)) {
       if (this.state.enabled) this.reset();
       this.publish(0, true);
       return;

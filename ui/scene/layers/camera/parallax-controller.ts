@@ -2,6 +2,7 @@ import { fixed } from '../../scene-math';
 import type { CameraDrift } from './camera-drift';
 import type { CameraState } from './camera-math';
 import { effectiveDepth, PARALLAX_PLANES } from './parallax-planes';
+import { isLegacyGraphics } from '../../kit';
 
 const PROPERTIES = ['--parallax-artwork-x', '--parallax-artwork-y', '--parallax-atmosphere-x', '--parallax-atmosphere-y'];
 
@@ -51,7 +52,7 @@ export class ParallaxController {
   private readonly apply = (state: CameraState): void => {
     const master = this.master();
     if (!master) return;
-    const legacy = this.scene.getAttribute('data-graphics-profile') === 'legacy';
+    const legacy = isLegacyGraphics(this.scene);
     const depth = (id: string) => effectiveDepth(PARALLAX_PLANES.find((plane) => plane.id === id)!, legacy);
     const width = master.clientWidth;
     const height = master.clientHeight;

@@ -4,6 +4,7 @@ import { SCENE_WEATHER_CHANGE_EVENT } from '../../scene-weather';
 import { setAttributes, setProperties } from '../element-writes';
 import { cloudCountsFor, cloudDriftFor, type CloudCounts } from './cloud-plan';
 import { CloudView } from './cloud-view';
+import { isRecord } from '../../../core/helpers';
 
 export const CLOUD_FADE_OUT_MILLISECONDS = 500;
 
@@ -59,7 +60,7 @@ export class CloudRuntime extends SceneLayerBase {
 
   private readonly onWeatherChange = (event: Event): void => {
     const detail = (event as CustomEvent<unknown>).detail;
-    this.applyWeather((typeof detail === 'object' && detail !== null ? detail : {}) as Record<string, unknown>);
+    this.applyWeather(isRecord(detail) ? detail : {});
   };
 
   applyWeather(weather: Record<string, unknown>): void {
