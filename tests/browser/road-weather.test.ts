@@ -22,6 +22,9 @@ describe('road-weather card in chromium', () => {
     expect(await line(page, '.vegagerdin-station')).toBe('Kjalarnes');
     expect(await line(page, '.vegagerdin-selection')).toMatch(/^Sjálfvirkt val · \d+,\d km$/);
     expect(await line(page, '.vegagerdin-road-status-label')).toBe('Greiðfært');
+    // Icelandic order even in an engine without Icelandic locale data: Ö comes last.
+    const options = await texts(page, '#vegagerdin-station-select option');
+    expect(options.slice(-3)).toEqual(['Víkurskarð · 1 / b5', 'Öræfi · 1 / a8', 'Öxnadalsheiði · 1 / b6']);
     expect(await line(page, '.vegagerdin-time')).toMatch(/^Mælitími \d\d\.\d\d\.\d{4}, \d\d:\d\d UTC$/);
     const values = await texts(page, '.vegagerdin-metric-value');
     expect(values).toHaveLength(5);

@@ -2,14 +2,14 @@
 // search with suggestions, a load button and two notes. Icelandic only, as
 // the rest of the developer tools.
 
+import { sortIcelandic } from './icelandic-order';
 import type { RoadWeatherStation } from './types';
 
-const collator = new Intl.Collator('is-IS');
 
 export const stationLabel = (station: RoadWeatherStation): string => `${station.name} (${station.id})`;
 
 export function sortedStations(stations: readonly RoadWeatherStation[]): RoadWeatherStation[] {
-  return [...stations].sort((a, b) => collator.compare(a.name, b.name));
+  return sortIcelandic(stations, (station) => station.name);
 }
 
 export class DeveloperPickerView {

@@ -2,9 +2,9 @@
 // Icelandic order, with a stand-in for a chosen station that is gone.
 
 import type { LocalizationStore } from '../../core/i18n/localization-store';
+import { sortIcelandic } from './icelandic-order';
 import type { RoadWeatherStation, StationSelection } from './types';
 
-const collator = new Intl.Collator('is-IS');
 
 export function stationOptionText(station: RoadWeatherStation): string {
   const road = [station.roadNumber, station.roadSection].filter((part): part is string => part !== null && part !== '');
@@ -29,7 +29,7 @@ export function fillStationOptions(
   if (manualId !== null && !stations.some((station) => station.id === manualId)) {
     options.push(option(manualId, `${t.t('vegagerdin.station.manualMissing')} (${manualId}) — ${t.t('vegagerdin.station.notFound')}`));
   }
-  const sorted = [...stations].sort((a, b) => collator.compare(a.name, b.name));
+  const sorted = sortIcelandic(stations, (station) => station.name);
   for (const station of sorted) options.push(option(station.id, stationOptionText(station)));
   select.replaceChildren(...options);
   select.value = manualId ?? '';
