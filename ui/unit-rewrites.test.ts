@@ -1,7 +1,5 @@
-import { afterEach, beforeEach, describe, expect, it } from 'vitest';
-import { LocalizationStore } from './core/i18n/localization-store';
-import { UnitPreferences } from './core/units/unit-preferences';
-import { UnitSelector } from './core/units/unit-selector';
+import { describe, expect, it } from 'vitest';
+import { selectorTestPage } from './core/units/selector-test-page';
 import { unitRewrites } from './unit-rewrites';
 
 const TEXTS = {
@@ -13,32 +11,9 @@ const DICTIONARIES = { is: TEXTS, en: { ...TEXTS, 'forecast.aria.degrees': 'degr
   'forecast.aria.high': 'high', 'forecast.aria.low': 'low', 'forecast.aria.precipitation': 'precipitation',
   'vegagerdin.selection.automatic': 'Nearest station' } };
 
-function started(): UnitPreferences {
-  const units = new UnitPreferences();
-  units.start();
-  return units;
-}
-
-beforeEach(() => {
-  localStorage.clear();
-  document.body.innerHTML = '<section id="scene"><header class="top-bar"><div class="live-badge"></div></header><strong id="wind-value">2 m/s</strong></section>';
-});
+const setUp = selectorTestPage(DICTIONARIES, unitRewrites);
 
 describe('unit rewrites of the cards', () => {
-  const running: UnitSelector[] = [];
-  afterEach(() => { for (const selector of running.splice(0)) selector.stop(); });
-
-  function setUp(language: 'is' | 'en' = 'is') {
-    localStorage.setItem('frelka.language', language);
-    const localization = new LocalizationStore(DICTIONARIES);
-    localization.start();
-    const units = started();
-    const selector = new UnitSelector(units, localization, unitRewrites);
-    selector.start();
-    running.push(selector);
-    const root = document.querySelector<HTMLElement>('.unit-selector')!;
-    return { localization, units, selector, root };
-  }
   const flush = () => new Promise<void>((resolve) => setTimeout(resolve, 0));
 
   it('renders once for a unit and a language change in the same task', async () => {

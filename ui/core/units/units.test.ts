@@ -1,22 +1,12 @@
-import { afterEach, beforeEach, describe, expect, it } from 'vitest';
-import { LocalizationStore } from '../i18n/localization-store';
+import { describe, expect, it } from 'vitest';
+import { selectorTestPage, startedUnits } from './selector-test-page';
 import { UnitPreferences } from './unit-preferences';
-import { UnitSelector } from './unit-selector';
 import { UNITS_CHANGE_EVENT } from './unit-types';
 
 // The selector's own names need no dictionary.
 const DICTIONARIES = { is: {}, en: {} };
 
-function started(): UnitPreferences {
-  const units = new UnitPreferences();
-  units.start();
-  return units;
-}
-
-beforeEach(() => {
-  localStorage.clear();
-  document.body.innerHTML = '<section id="scene"><header class="top-bar"><div class="live-badge"></div></header><strong id="wind-value">2 m/s</strong></section>';
-});
+const setUp = selectorTestPage(DICTIONARIES);
 
 describe('UnitPreferences', () => {
   it.each([
@@ -32,7 +22,7 @@ describe('UnitPreferences', () => {
     ['wind', 'meters-per-second', (u: UnitPreferences) => u.formatWindSpeedFromMetersPerSecond(-0.04), '0.0 m/s'],
     ['wind', 'meters-per-second', (u: UnitPreferences) => u.formatWindSpeedFromMetersPerSecond(Number.NaN), '—'],
   ])('%s in %s', (kind, unit, read, expected) => {
-    const units = started();
+    const units = startedUnits();
     if (kind === 'temperature') units.setTemperatureUnit(unit as 'fahrenheit');
     if (kind === 'wind') units.setWindSpeedUnit(unit as 'miles-per-hour');
     if (kind === 'distance') units.setDistanceUnit(unit as 'miles');
@@ -44,7 +34,7 @@ describe('UnitPreferences', () => {
     localStorage.setItem('frelka.windSpeedUnit', 'miles-per-hour');
     localStorage.setItem('frelka.temperatureUnit', 'fahrenheit');
     localStorage.setItem('frelka.distanceUnit', 'furlongs');
-    const units = started();
+    const units = startedUnits();
     expect([units.getWindSpeedUnit(), units.getTemperatureUnit(), units.getDistanceUnit(), units.getPrecipitationUnit()])
       .toEqual(['miles-per-hour', 'fahrenheit', 'kilometers', 'millimeters']);
     const html = document.documentElement;
@@ -53,7 +43,7 @@ describe('UnitPreferences', () => {
   });
 
   it('a change is stored, mirrored and announced once; the same value again is silent', () => {
-    const units = started();
+    const units = startedUnits();
     const seen: unknown[] = [];
     const listener = (event: Event) => seen.push({ ...(event as CustomEvent).detail, now: units.getDistanceUnit() });
     window.addEventListener(UNITS_CHANGE_EVENT, listener);
@@ -68,20 +58,6 @@ describe('UnitPreferences', () => {
 });
 
 describe('UnitSelector', () => {
-  const running: UnitSelector[] = [];
-  afterEach(() => { for (const selector of running.splice(0)) selector.stop(); });
-
-  function setUp(language: 'is' | 'en' = 'is') {
-    localStorage.setItem('frelka.language', language);
-    const localization = new LocalizationStore(DICTIONARIES);
-    localization.start();
-    const units = started();
-    const selector = new UnitSelector(units, localization);
-    selector.start();
-    running.push(selector);
-    const root = document.querySelector<HTMLElement>('.unit-selector')!;
-    return { localization, units, selector, root };
-  }
 
   it('builds four groups before the live badge and presses the stored units', () => {
     localStorage.setItem('frelka.windSpeedUnit', 'miles-per-hour');
