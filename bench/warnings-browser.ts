@@ -5,7 +5,7 @@ import { FixtureClient } from '../fixtures/client';
 import { startFixtureServer } from '../fixtures/fixture-server';
 import { launchChromium, startUiServer } from '../tests/support/ui-server';
 import { benchFeed } from './warnings-feed';
-import { bundleParseEntry, formatOpen, formatParse, OPEN_MAP_SCRIPT } from './warnings-common';
+import { bundleParseEntry, formatOpen, formatParse, OPEN_MAP_SCRIPT, type OpenRun } from './warnings-common';
 import type { ParseRun } from './warnings-parse-entry';
 
 const PAGES = Number(process.env.BENCH_RUNS ?? 5);
@@ -29,19 +29,19 @@ try {
   const client = new FixtureClient(fixture.httpOrigin);
   await client.setMode('imo-cap', 'body', { status: 200, contentType: 'application/json', body: JSON.stringify(benchFeed(Date.now())) });
   const ui = await startUiServer({ upstream: fixture.httpOrigin });
-  const cold: number[] = [];
-  const warm: number[] = [];
+  const cold: OpenRun[] = [];
+  const warm: OpenRun[] = [];
   try {
     for (let page = 0; page < PAGES; page += 1) {
       const tab = await browser.newPage({ viewport: { width: 1280, height: 800 }, ignoreHTTPSErrors: true });
       await tab.goto(`${ui.url}/`);
       await tab.waitForSelector('#warnings-panel[data-status="ready"]', { timeout: 30_000 });
       for (let open = 0; open <= WARM_OPENS; open += 1) {
-        const result = await tab.evaluate((source) => new Promise<{ ms?: number; error?: string }>((done) => {
+        const result = await tab.evaluate((source) => new Promise<{ layersMs?: number; drawnMs?: number; error?: string }>((done) => {
           new Function(source)(done);
         }), OPEN_MAP_SCRIPT);
-        if (result.ms === undefined) throw new Error(`the map did not open: ${result.error}`);
-        (open === 0 ? cold : warm).push(result.ms);
+        if (result.layersMs === undefined || result.drawnMs === undefined) throw new Error(`the map did not open: ${result.error}`);
+        (open === 0 ? cold : warm).push({ layersMs: result.layersMs, drawnMs: result.drawnMs });
         await tab.keyboard.press('Escape');
         await tab.waitForSelector('#weather-warning-map', { state: 'detached' });
       }

@@ -31,21 +31,27 @@ export async function bundleParseEntry(): Promise<string> {
 
 /**
  * Page script (its last argument is the callback): presses the map button and
- * reports the milliseconds until the areas are drawn (the dialog's status line
- * goes once the layers are added) and two frames have been painted after that.
+ * reports two times from the press: `layersMs`, when the areas' layers are on
+ * the map (the dialog's status line goes) and two frames have been painted
+ * after that; `drawnMs`, when the map has settled with everything drawn (its
+ * first "idle", marked on the dialog as data-map-state="drawn").
  */
 export const OPEN_MAP_SCRIPT = `
   const done = arguments[arguments.length - 1];
   const button = document.querySelector('.weather-alert-map-button');
   const start = performance.now();
+  let layersMs = null;
   button.click();
   const poll = () => {
-    const status = document.querySelector('#weather-warning-map .frelka-map-surface__status');
+    const map = document.getElementById('weather-warning-map');
+    const status = map && map.querySelector('.frelka-map-surface__status');
     const feedback = document.querySelector('.weather-alert-map-feedback');
     if (feedback && !feedback.hidden && feedback.textContent) return done({ error: feedback.textContent });
-    if (status && status.hidden) {
-      return requestAnimationFrame(() => requestAnimationFrame(() => done({ ms: performance.now() - start })));
+    if (layersMs === null && status && status.hidden) {
+      layersMs = -1;
+      requestAnimationFrame(() => requestAnimationFrame(() => { layersMs = performance.now() - start; }));
     }
+    if (layersMs > 0 && map.dataset.mapState === 'drawn') return done({ layersMs, drawnMs: performance.now() - start });
     setTimeout(poll, 5);
   };
   poll();`;
@@ -66,8 +72,14 @@ export function formatParse(engine: string, run: ParseRun): string {
   ].join('\n');
 }
 
-export function formatOpen(engine: string, cold: number[], warm: number[]): string {
+export interface OpenRun {
+  layersMs: number;
+  drawnMs: number;
+}
+
+export function formatOpen(engine: string, cold: OpenRun[], warm: OpenRun[]): string {
   const ms = (values: number[]) => `median ${median(values).toFixed(0)} ms (min ${Math.min(...values).toFixed(0)}, max ${Math.max(...values).toFixed(0)})`;
-  return `${engine}: press -> first frame with the 200 warning areas drawn: first open in a fresh page ${ms(cold)}, ${cold.length} pages; `
-    + `later opens ${ms(warm)}, ${warm.length} opens`;
+  const line = (label: string, runs: OpenRun[]) =>
+    `  ${label} (${runs.length}): areas' layers painted ${ms(runs.map((r) => r.layersMs))}; map settled ${ms(runs.map((r) => r.drawnMs))}`;
+  return [`${engine}: press -> warning map with the 200 areas`, line('first open in a fresh page', cold), line('later opens', warm)].join('\n');
 }

@@ -7,7 +7,7 @@ import { startFixtureServer } from '../fixtures/fixture-server';
 import { ProgramSandbox } from '../tests/support/program';
 import { sleep, windowBinary as binary, WindowDriver } from './support/window-run';
 import { benchFeed } from './warnings-feed';
-import { bundleParseEntry, formatOpen, formatParse, OPEN_MAP_SCRIPT } from './warnings-common';
+import { bundleParseEntry, formatOpen, formatParse, OPEN_MAP_SCRIPT, type OpenRun } from './warnings-common';
 import type { ParseRun } from './warnings-parse-entry';
 
 const STARTS = Number(process.env.BENCH_RUNS ?? 5);
@@ -37,8 +37,8 @@ if (!existsSync(binary)) {
   });
   const client = new FixtureClient(fixture.httpOrigin);
   await client.setMode('imo-cap', 'body', { status: 200, contentType: 'application/json', body: JSON.stringify(benchFeed(Date.now())) });
-  const cold: number[] = [];
-  const warm: number[] = [];
+  const cold: OpenRun[] = [];
+  const warm: OpenRun[] = [];
   let parse: ParseRun | null = null;
   try {
     await WindowDriver.with(async (driver) => {
@@ -51,9 +51,9 @@ if (!existsSync(binary)) {
             )), 'the warnings card');
             if (!parse) parse = (await session.execute(RUN_PARSE, [script])) as ParseRun;
             for (let open = 0; open <= WARM_OPENS; open += 1) {
-              const result = (await session.executeAsync(OPEN_MAP_SCRIPT)) as { ms?: number; error?: string };
-              if (result.ms === undefined) throw new Error(`the map did not open: ${result.error}`);
-              (open === 0 ? cold : warm).push(result.ms);
+              const result = (await session.executeAsync(OPEN_MAP_SCRIPT)) as { layersMs?: number; drawnMs?: number; error?: string };
+              if (result.layersMs === undefined || result.drawnMs === undefined) throw new Error(`the map did not open: ${result.error}`);
+              (open === 0 ? cold : warm).push({ layersMs: result.layersMs, drawnMs: result.drawnMs });
               await session.execute(`document.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape', bubbles: true }))`);
               await waitFor(async () => !(await session.execute(`return !!document.getElementById('weather-warning-map')`)), 'the map to close');
             }

@@ -64,8 +64,7 @@ describe('weather warnings in the program window', () => {
     mkdirSync(ARTIFACTS_DIR, { recursive: true });
     writeFileSync(resolve(ARTIFACTS_DIR, name), await session.screenshot());
   };
-  // Screenshots are taken while the map still renders: a WebDriver screenshot of
-  // a settled map canvas has crashed the program under Xvfb.
+  // Loaded: the areas' layers are on the map; drawn: the map has settled with them.
   const mapLoaded = (id: string) => `(() => { const s = document.querySelector('#${id} .frelka-map-surface__status'); return !!s && s.hidden; })()`;
   const mapDrawn = (id: string) => `document.getElementById('${id}').dataset.mapState === 'drawn'`;
 
@@ -73,8 +72,8 @@ describe('weather warnings in the program window', () => {
     await session.click(await session.findElement('.weather-alert-map-button'));
     await session.waitFor(mapLoaded('weather-warning-map'), 30_000);
     expect(await text('#weather-warning-map-heading')).toBe('Veðurviðvaranir á korti');
-    await saveScreenshot('window-warnings-map.png');
     await session.waitFor(mapDrawn('weather-warning-map'), 30_000);
+    await saveScreenshot('window-warnings-map.png');
     await session.execute(`document.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape', bubbles: true }))`);
     await session.waitFor(`!document.getElementById('weather-warning-map')`);
     expect(await session.execute<string>('return document.activeElement.className')).toBe('weather-alert-map-button');
@@ -82,8 +81,8 @@ describe('weather warnings in the program window', () => {
     await session.click(await session.findElement('.ofanflod-dashboard-notice[data-kind="avalanche"] .ofanflod-dashboard-map-button'));
     await session.waitFor(mapLoaded('ofanflod-map'), 30_000);
     expect(await text('#ofanflod-map .frelka-map-surface__subtitle')).toBe('Utanverður Tröllaskagi');
-    await saveScreenshot('window-ofanflod-map.png');
     await session.waitFor(mapDrawn('ofanflod-map'), 30_000);
+    await saveScreenshot('window-ofanflod-map.png');
     await session.click(await session.findElement('#ofanflod-map .frelka-map-surface__close'));
     await session.waitFor(`!document.getElementById('ofanflod-map')`);
   });

@@ -3,6 +3,7 @@
 import '../../styles/warning-maps.css';
 import type { Language } from '../../core/i18n/types';
 import { createMap, fitToPositions, MapSurface, mapText, type FrelkaMap } from '../../map';
+import { styleReady } from '../shared/style-ready';
 import { OFANFLOD_MAP_TEXTS } from './ofanflod-texts';
 import type { OfanflodMap } from './ofanflod-panel';
 import type { OfanflodEntry } from './ofanflod-types';
@@ -48,7 +49,7 @@ export class OfanflodMapPreview implements OfanflodMap {
     handle.map.on('error', () => {
       if (!surface.status.hidden) surface.setStatus(texts.error);
     });
-    void handle.loaded.then(() => {
+    void styleReady(handle).then(() => {
       if (openPreview !== this) return;
       try {
         const { map } = handle;

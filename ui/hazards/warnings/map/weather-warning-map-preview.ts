@@ -5,6 +5,7 @@ import '../../../styles/warning-maps.css';
 import type { Language } from '../../../core/i18n/types';
 import { createDomPopup, createMap, fitToPositions, loadMapLibrary, MapSurface, mapText, type FrelkaMap } from '../../../map';
 import { formatIcelandDayTime } from '../../shared/iceland-dates';
+import { styleReady } from '../../shared/style-ready';
 import type { ActiveWeatherWarnings } from './active-weather-warnings';
 import { buildWarningPopup } from './weather-warning-map-notice';
 import { LEGEND_ORDER, WARNING_MAP_TEXTS } from './weather-warning-map-texts';
@@ -63,7 +64,7 @@ export class WeatherWarningMapPreview {
     handle.map.on('error', () => {
       if (!surface.status.hidden) surface.setStatus(texts.error);
     });
-    void handle.loaded.then(() => {
+    void styleReady(handle).then(() => {
       if (openPreview !== this) return;
       try {
         this.draw(collection, snapshot, language);
