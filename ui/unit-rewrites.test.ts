@@ -31,7 +31,7 @@ describe('unit rewrites of the cards', () => {
     localization.setLanguage('en');
     expect(detail.textContent).toBe('4 m/s');
     await flush();
-    expect(detail.textContent).toBe('36.0 km/h · 42%');
+    expect(detail.textContent).toBe('36.0 km/h');
     expect(renders).toBe(1);
     expect(detail.parentElement!.getAttribute('aria-label')).toBe('14:00, 7 degrees, wind 36.0 kilometers per hour');
   });

@@ -65,14 +65,16 @@ describe('forecast panel in chromium', () => {
     const card = page.locator('.forecast-hour-card').nth(1);
     expect(await card.locator('time').textContent()).toBe('14:00');
     expect(await card.locator('.forecast-temperature').textContent()).toBe('5°');
-    expect(await card.locator('.forecast-detail').textContent()).toBe('4.2 m/s · 30%');
+    expect(await card.locator('.forecast-wind-text').textContent()).toMatch(/^([NESW]{1,3} )?4\.2 m\/s$/);
+    expect(await card.locator('.forecast-hour-precipitation').textContent()).toMatch(/( mm|^—) · 30%$/);
     expect(await card.getAttribute('aria-label')).toBe('14:00, 5 degrees, wind 4.2 metres per second');
     expect(await line(page, 'h2')).toBe('Weather forecast');
 
     await page.click('[data-wind-speed-unit="kilometers-per-hour"]');
     await page.click('[data-temperature-unit="fahrenheit"]');
     await page.click('[data-precipitation-unit="inches"]');
-    expect(await card.locator('.forecast-detail').textContent()).toBe('15.1 km/h · 30%');
+    expect(await card.locator('.forecast-wind-text').textContent()).toMatch(/^([NESW]{1,3} )?15\.1 km\/h$/);
+    expect(await card.locator('.forecast-hour-precipitation').textContent()).toMatch(/( in|^—) · 30%$/);
     expect(await card.locator('.forecast-temperature').textContent()).toBe('41°');
     expect(await card.getAttribute('aria-label')).toBe('14:00, 41 degrees, wind 15.1 kilometers per hour');
     const precipitation = await texts(page, '.forecast-day-card .forecast-precipitation');

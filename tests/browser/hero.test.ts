@@ -29,7 +29,9 @@ describe('current conditions in chromium', () => {
 
     expect(await heroText(page, '#location-name')).toBe('Reykjavík');
     expect(await heroText(page, '#temperature-value')).toBe(String(Math.round(Number(data.weatherTemperature))).replace(/^-0$/, '0'));
-    expect(await heroText(page, '#wind-value')).toBe(`${Number(data.weatherWindSpeed).toFixed(1).replace('.', ',')} m/s`);
+    // Where the wind comes from in Icelandic compass letters, then its speed.
+    const speed = Number(data.weatherWindSpeed).toFixed(1).replace('.', ',');
+    expect(await heroText(page, '#wind-value')).toMatch(new RegExp(`^([NASV]{1,3} )?${speed} m/s$`));
     expect(await humidityTile(page)).toBe(`${Math.round(Number(data.weatherHumidity) * 100)}%`);
     expect(await heroText(page, '#sunrise-value')).toMatch(/^(\d{2}:\d{2}|—)$/);
     expect(await heroText(page, '#sunset-value')).toMatch(/^\d{2}:\d{2}$/);
@@ -40,7 +42,7 @@ describe('current conditions in chromium', () => {
     await screenshot(page, 'hero-is.png');
     await page.click('.language-selector__button[data-language="en"]');
     expect(await heroText(page, '#scene-status')).toMatch(/ · Reykjavík · (Low|Balanced|High)$/);
-    expect(await heroText(page, '#wind-value')).toMatch(/^\d+\.\d m\/s$/);
+    expect(await heroText(page, '#wind-value')).toMatch(/^([NESW]{1,3} )?\d+\.\d m\/s$/);
     await screenshot(page, 'hero-en.png');
   });
 

@@ -138,7 +138,7 @@ describe('AppShellController, live', () => {
     expect(text('#weather-condition')).toBe('Skýjað');
     expect(text('#temperature-value')).toBe('3');
     expect(text('#temperature-unit')).toBe('°C');
-    expect(text('#wind-value')).toBe('4,3 m/s');
+    expect(text('#wind-value')).toBe('N 4,3 m/s');
     expect(humidityTile()).toBe('88%');
     expect(text('#sunrise-value')).toBe('09:41');
     expect(text('#sunset-value')).toBe('17:43');
@@ -226,7 +226,7 @@ describe('AppShellController, live', () => {
     expect(text('#weather-condition')).toBe('Cloudy');
     expect(text('#temperature-value')).toBe('38');
     expect(text('#temperature-unit')).toBe('°F');
-    expect(text('#wind-value')).toBe('4.3 m/s');
+    expect(text('#wind-value')).toBe('N 4.3 m/s');
     expect(text('#scene-status')).toBe('Day · Reykjavík · Balanced');
   });
 

@@ -5,7 +5,7 @@ import type { UnitPreferences } from '../../core/units/unit-preferences';
 import type { SceneState } from '../../scene/scene-state';
 import type { SkyPhase } from '../../scene/sky-phase';
 import { conditionKey, humidityText, performanceKey, sunTimeText, uvText } from './hero-format';
-import type { WeatherSnapshot } from '../model';
+import { compassLetters, feelsLikeCelsius, type WeatherSnapshot } from '../model';
 import { composeReading } from './hero-reading';
 import type { HeroState, HeroTexts } from './hero-view';
 
@@ -38,6 +38,9 @@ export function composeHeroTexts(input: HeroTextInput): HeroTexts {
   let notice = '';
   if (heroState === 'fallback') notice = `${t('common.fallbackData')} · ${t('common.liveProviderUnavailable')}`;
   else if (heroState === 'error') notice = t('common.liveProviderUnavailable');
+  // Calm has no direction: no letters beside a zero.
+  const direction = known && (weather.windSpeedMetersPerSecond ?? 0) > 0 ? compassLetters(weather.windDirectionDegrees, language) : '';
+  const feelsLike = known ? feelsLikeCelsius(weather.temperatureCelsius, weather.windSpeedMetersPerSecond) : null;
   const reading = known
     ? composeReading({ snapshot: input.snapshot, providerId: input.providerId, farStationKm: input.farStationKm, language, t })
     : { source: '', station: '' };
@@ -49,8 +52,13 @@ export function composeHeroTexts(input: HeroTextInput): HeroTexts {
     temperature: known ? formatFixed(Math.round(units.convertTemperatureFromCelsius(weather.temperatureCelsius)), 0) : '—',
     temperatureUnit: units.getTemperatureUnitSymbol(),
     wind: known && weather.windSpeedMetersPerSecond !== null
-      ? `${formatFixed(weather.windSpeedMetersPerSecond, 1, separatorFor(language))} m/s` : '—',
+      ? `${direction ? `${direction} ` : ''}${formatFixed(weather.windSpeedMetersPerSecond, 1, separatorFor(language))} m/s` : '—',
     windMetersPerSecond: known ? weather.windSpeedMetersPerSecond : null,
+    windDirection: direction,
+    windDirectionDegrees: known && direction ? weather.windDirectionDegrees : null,
+    gustMetersPerSecond: known && input.snapshot ? input.snapshot.windGustMetersPerSecond ?? null : null,
+    feelsLike: feelsLike === null ? ''
+      : `${t('appShell.feelsLike')} ${formatFixed(Math.round(units.convertTemperatureFromCelsius(feelsLike)), 0)}°`,
     humidity: humidityText(known ? weather.humidity : null),
     sunrise: sunTimeText(input.sunrise, language),
     sunset: sunTimeText(input.sunset, language),

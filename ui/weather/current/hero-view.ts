@@ -28,6 +28,13 @@ export interface HeroTexts {
   humidity: string;
   /** The value behind `wind`, for the unit presenter; null when none was sent. */
   windMetersPerSecond: number | null;
+  /** Where the wind comes from, in the language's compass letters ("SV"), and in degrees; "" / null without one. */
+  windDirection: string;
+  windDirectionDegrees: number | null;
+  /** The strongest gust a source sent, in m/s; null hides the line. */
+  gustMetersPerSecond: number | null;
+  /** "Finnst eins og -7°" when the wind chill is a degree or more below the temperature; "" hides it. */
+  feelsLike: string;
   sunrise: string;
   sunset: string;
   /** Clear variant only; null leaves the tile alone. */
@@ -47,6 +54,9 @@ export class HeroView {
   private readonly humidity: HTMLElement | null;
   private readonly notice: HTMLParagraphElement;
   private readonly reading: HTMLParagraphElement;
+  private readonly feelsLike: HTMLParagraphElement;
+  private readonly windArrow: HTMLElement | null;
+  private readonly gust: HTMLSpanElement;
   private readonly readingSource: HTMLSpanElement;
   private readonly readingStation: HTMLSpanElement;
 
@@ -75,6 +85,17 @@ export class HeroView {
     this.readingStation.className = 'hero-reading__station';
     this.reading.append(this.readingSource, this.readingStation);
     this.notice.after(this.reading);
+    this.feelsLike = doc.createElement('p');
+    this.feelsLike.className = 'hero-feels-like';
+    this.feelsLike.hidden = true;
+    doc.querySelector('.temperature-block')?.after(this.feelsLike);
+    const windTile = this.elements['#wind-value'].closest('.metric-card');
+    // The tile's arrow turns with the wind: it points where the wind blows to.
+    this.windArrow = windTile?.querySelector<HTMLElement>('.metric-icon') ?? null;
+    this.gust = doc.createElement('span');
+    this.gust.className = 'metric-gust';
+    this.gust.hidden = true;
+    this.elements['#wind-value'].after(this.gust);
   }
 
   get toggleTimeButton(): HTMLElement {
@@ -100,7 +121,19 @@ export class HeroView {
     el['#temperature-value'].textContent = texts.temperature;
     el['#temperature-unit'].textContent = texts.temperatureUnit;
     el['#wind-value'].textContent = texts.wind;
-    el['#wind-value'].dataset.metersPerSecond = texts.windMetersPerSecond === null ? '' : String(texts.windMetersPerSecond);
+    const wind = el['#wind-value'];
+    wind.dataset.metersPerSecond = texts.windMetersPerSecond === null ? '' : String(texts.windMetersPerSecond);
+    wind.dataset.direction = texts.windDirection;
+    wind.dataset.gustMetersPerSecond = texts.gustMetersPerSecond === null ? '' : String(texts.gustMetersPerSecond);
+    if (this.windArrow) {
+      const degrees = texts.windDirectionDegrees;
+      this.windArrow.textContent = degrees === null ? '↗' : '↓';
+      this.windArrow.style.transform = degrees === null ? '' : `rotate(${Math.round(degrees)}deg)`;
+      this.windArrow.classList.toggle('metric-icon--wind', degrees !== null);
+    }
+    this.gust.hidden = texts.gustMetersPerSecond === null;
+    this.feelsLike.textContent = texts.feelsLike;
+    this.feelsLike.hidden = texts.feelsLike === '';
     if (this.humidity) this.humidity.textContent = texts.humidity;
     el['#sunrise-value'].textContent = texts.sunrise;
     el['#sunset-value'].textContent = texts.sunset;
@@ -117,6 +150,8 @@ export class HeroView {
   dispose(): void {
     this.notice.remove();
     this.reading.remove();
+    this.feelsLike.remove();
+    this.gust.remove();
     this.card?.removeAttribute('data-hero-state');
   }
 }

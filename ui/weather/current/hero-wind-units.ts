@@ -11,10 +11,14 @@ export const heroWindUnits = unitRewrite<true>({
   event: SCENE_WEATHER_CHANGE_EVENT,
   on: 'scene',
   read: () => true,
-  render(_: true, { units, separator }: UnitContext): void {
+  render(_: true, { units, separator, t }: UnitContext): void {
     const heroValue = document.getElementById('wind-value');
     const heroWind = heroValue?.dataset.metersPerSecond;
     if (!heroValue || heroWind === undefined) return;
-    heroValue.textContent = heroWind === '' ? '—' : units.formatWindSpeedFromMetersPerSecond(Number(heroWind), 1, separator);
+    const direction = heroValue.dataset.direction ? `${heroValue.dataset.direction} ` : '';
+    heroValue.textContent = heroWind === '' ? '—' : `${direction}${units.formatWindSpeedFromMetersPerSecond(Number(heroWind), 1, separator)}`;
+    const gust = heroValue.dataset.gustMetersPerSecond;
+    const gustLine = heroValue.parentElement?.querySelector('.metric-gust');
+    if (gustLine) gustLine.textContent = gust ? `${t('appShell.gusts')} ${units.formatWindSpeedFromMetersPerSecond(Number(gust), 0, separator)}` : '';
   },
 });

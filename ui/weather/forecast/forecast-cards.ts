@@ -6,6 +6,7 @@ import type { DailyForecastPoint, HourlyForecastPoint } from '../model';
 import {
   CONDITION_SYMBOLS, oneDecimal, probabilitySuffix, weekdayKeyOf, wholeNumber,
 } from './forecast-format';
+import { compassLetters } from '../model';
 
 export interface CardContext {
   language: Language;
@@ -44,12 +45,26 @@ function icon(doc: Document, point: { condition: HourlyForecastPoint['condition'
   return node;
 }
 
+/** "SV 4,2 m/s" with an arrow pointing where the wind blows to. */
+function windLine(doc: Document, degrees: number | null, letters: string, speed: string): HTMLSpanElement {
+  const line = element(doc, 'span', 'forecast-detail');
+  line.dataset.direction = letters;
+  const arrow = element(doc, 'span', 'forecast-wind-arrow', letters ? '↓' : '');
+  arrow.setAttribute('aria-hidden', 'true');
+  if (letters && degrees !== null) arrow.style.transform = `rotate(${Math.round(degrees)}deg)`;
+  const text = element(doc, 'span', 'forecast-wind-text', `${letters ? `${letters} ` : ''}${speed}`);
+  line.append(arrow, text);
+  return line;
+}
+
 export function buildHourCard(doc: Document, point: HourlyForecastPoint, context: CardContext): HTMLElement {
   const { language, t } = context;
   // The place's own clock, wherever the machine is.
   const time = formatIcelandClockTime(point.time, language);
   const temperature = wholeNumber(context.temperature(point.temperatureCelsius));
   const wind = oneDecimal(point.windSpeedMetersPerSecond, language);
+  const letters = (point.windSpeedMetersPerSecond ?? 0) > 0 ? compassLetters(point.windDirectionDegrees, language) : '';
+  const gust = point.windGustMetersPerSecond ?? null;
 
   const card = element(doc, 'article', 'forecast-hour-card');
   card.dataset.condition = point.condition ?? 'unknown';
@@ -57,7 +72,10 @@ export function buildHourCard(doc: Document, point: HourlyForecastPoint, context
     timeElement(doc, point.time, time, isoInstant),
     icon(doc, point),
     element(doc, 'strong', 'forecast-temperature', `${temperature}°`),
-    element(doc, 'span', 'forecast-detail', `${withUnit(wind, 'm/s')}${probabilitySuffix(point.precipitationProbability)}`),
+    windLine(doc, point.windDirectionDegrees, letters, withUnit(wind, 'm/s')),
+    element(doc, 'span', 'forecast-hour-gust', gust === null ? '' : `${t('forecast.gusts')} ${oneDecimal(gust, language)} m/s`),
+    element(doc, 'span', 'forecast-hour-precipitation',
+      `${withUnit(oneDecimal(point.precipitationMillimeters, language), 'mm')}${probabilitySuffix(point.precipitationProbability)}`),
   );
   card.setAttribute('aria-label',
     `${time}, ${temperature} ${t('forecast.aria.degrees')}, ${t('forecast.aria.wind')} ${wind} ${t('forecast.aria.metersPerSecond')}`);

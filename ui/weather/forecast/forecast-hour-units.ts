@@ -16,10 +16,19 @@ export const forecastHourUnits = unitRewrite<ForecastUnitSource>({
     document.querySelectorAll<HTMLElement>('.forecast-hour-card').forEach((card, index) => {
       const point = hourly[index];
       if (!point) return;
-      const detail = card.querySelector('.forecast-detail');
-      if (detail) {
+      const detail = card.querySelector<HTMLElement>('.forecast-detail');
+      const windText = detail?.querySelector('.forecast-wind-text') ?? detail;
+      if (detail && windText) {
+        const letters = detail.dataset.direction ? `${detail.dataset.direction} ` : '';
+        windText.textContent = point.windSpeedMetersPerSecond === null ? '—' : `${letters}${format(point.windSpeedMetersPerSecond)}`;
+      }
+      const gust = card.querySelector('.forecast-hour-gust');
+      const gustValue = point.windGustMetersPerSecond ?? null;
+      if (gust) gust.textContent = gustValue === null ? '' : `${t('forecast.gusts')} ${format(gustValue)}`;
+      const precipitation = card.querySelector('.forecast-hour-precipitation');
+      if (precipitation) {
         const probability = point.precipitationProbability;
-        detail.textContent = format(point.windSpeedMetersPerSecond)
+        precipitation.textContent = units.formatPrecipitationFromMillimeters(point.precipitationMillimeters ?? null, 1, separator)
           + (probability === null || probability === undefined ? '' : ` · ${Math.round(probability * 100)}%`);
       }
       const time = card.querySelector('time')?.textContent ?? '';

@@ -53,7 +53,10 @@ describe('ForecastPanel', () => {
     expect(hour.querySelector('time')?.getAttribute('datetime')).toBe('2026-02-15T12:00:00.000Z');
     expect(hour.querySelector('.forecast-icon')?.getAttribute('aria-hidden')).toBe('true');
     expect(hour.querySelector('.forecast-temperature')?.textContent).toBe('5°');
-    expect(hour.querySelector('.forecast-detail')?.textContent).toBe('4,2 m/s · 30%');
+    // Where the wind comes from in the language's letters, its arrow, then the hour's precipitation.
+    expect(hour.querySelector('.forecast-wind-text')?.textContent).toBe('ASA 4,2 m/s');
+    expect(hour.querySelector<HTMLElement>('.forecast-wind-arrow')?.style.transform).toMatch(/^rotate\(\d+deg\)$/);
+    expect(hour.querySelector('.forecast-hour-precipitation')?.textContent).toMatch(/ mm · 30%$|^— · 30%$/);
     expect(hour.getAttribute('aria-label')).toBe(`${clock}, 5 gráður, vindur 4,2 metrar á sekúndu`);
 
     // 2026-02-15 is a Sunday on the Icelandic clock, whatever the machine's zone.
@@ -123,7 +126,8 @@ describe('ForecastPanel', () => {
       daily: dailyPoints('2026-02-15', 2, { precipitationProbability: null }),
     });
     render({ forecast });
-    expect(text('.forecast-hour-card .forecast-detail')).toBe('4,2 m/s');
+    expect(text('.forecast-hour-card .forecast-wind-text')).toBe('ASA 4,2 m/s');
+    expect(text('.forecast-hour-card .forecast-hour-precipitation')).not.toContain('%');
     expect(text('.forecast-day-card .forecast-precipitation')).toBe('💧 3,3 mm');
   });
 
@@ -145,7 +149,7 @@ describe('ForecastPanel', () => {
     expect(text('h3')).toBe('Next 12 hours');
     expect(panel.element.querySelector('.forecast-daily-grid')?.getAttribute('aria-label')).toBe('Seven-day weather forecast');
     expect(text('.forecast-hour-card .forecast-temperature')).toBe('41°');
-    expect(text('.forecast-hour-card .forecast-detail')).toBe('4.2 m/s · 30%');
+    expect(text('.forecast-hour-card .forecast-wind-text')).toBe('ESE 4.2 m/s');
     expect(text('.forecast-day-card time')).toBe('Sun');
     expect(text('.forecast-provider-detail')).toBe('IMO responded in 412 ms · station Reykjavíkurflugvöllur (1477)');
 

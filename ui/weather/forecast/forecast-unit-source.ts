@@ -5,7 +5,12 @@ import { isRecord } from '../../core/helpers';
 export const FORECAST_UNIT_SOURCE_EVENT = 'frelka:forecast-unit-source';
 
 export interface ForecastUnitSource {
-  hourly?: readonly { windSpeedMetersPerSecond: number | null; precipitationProbability: number | null }[];
+  hourly?: readonly {
+    windSpeedMetersPerSecond: number | null;
+    windGustMetersPerSecond?: number | null;
+    precipitationMillimeters?: number | null;
+    precipitationProbability: number | null;
+  }[];
   daily?: readonly {
     precipitationMillimeters: number | null;
     precipitationProbability: number | null;

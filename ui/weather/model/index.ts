@@ -5,3 +5,4 @@ export * from './numbers';
 export * from './scene-neutral';
 export * from './scene-weather';
 export * from './types';
+export * from './wind';

@@ -52,6 +52,8 @@ export interface HourlyForecastPoint {
   cloudCover: number | null;
   windSpeedMetersPerSecond: number | null;
   windDirectionDegrees: number | null;
+  /** The strongest gust of the hour, where a source sent one. */
+  windGustMetersPerSecond?: number | null;
 }
 
 export interface DailyForecastPoint {

@@ -8,7 +8,7 @@ import {
 import type { Forecast, ForecastProvider, ProviderOptions } from '../model';
 
 const HOURLY_VARIABLES =
-  'temperature_2m,precipitation,precipitation_probability,weather_code,cloud_cover,wind_speed_10m,wind_direction_10m';
+  'temperature_2m,precipitation,precipitation_probability,weather_code,cloud_cover,wind_speed_10m,wind_direction_10m,wind_gusts_10m';
 const DAILY_VARIABLES =
   'weather_code,temperature_2m_min,temperature_2m_max,precipitation_sum,precipitation_probability_max,wind_speed_10m_max,sunrise,sunset';
 

@@ -14,7 +14,7 @@ function probability(value: unknown): number | null {
   return percent === null ? null : clamp01(percent / 100);
 }
 
-const HOURLY_CONVERTED = ['temperature_2m', 'precipitation', 'wind_speed_10m'] as const;
+const HOURLY_CONVERTED = ['temperature_2m', 'precipitation', 'wind_speed_10m', 'wind_gusts_10m'] as const;
 const DAILY_CONVERTED = ['temperature_2m_min', 'temperature_2m_max', 'precipitation_sum', 'wind_speed_10m_max'] as const;
 
 /** Values the answer did not send stay null: no dry hours, calm or clear sky from a null. */
@@ -37,6 +37,7 @@ export function readHourly(hourly: Record<string, unknown>, utcOffsetSeconds: un
       cloudCover: cloud === null ? null : clamp01(cloud / 100),
       windSpeedMetersPerSecond: convert.wind_speed_10m!(nonNegativeOrNull(arrayAt(hourly, 'wind_speed_10m', i))),
       windDirectionDegrees: finiteOrNull(arrayAt(hourly, 'wind_direction_10m', i)),
+      windGustMetersPerSecond: convert.wind_gusts_10m!(nonNegativeOrNull(arrayAt(hourly, 'wind_gusts_10m', i))),
     });
   });
   return points;

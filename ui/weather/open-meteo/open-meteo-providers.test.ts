@@ -126,6 +126,7 @@ describe('OpenMeteoForecastProvider', () => {
       cloudCover: 0,
       windSpeedMetersPerSecond: 0,
       windDirectionDegrees: 0,
+      windGustMetersPerSecond: null,
     });
     expect(forecast.hourly[1].precipitationProbability).toBeCloseTo(0.13, 10);
     expect(forecast.daily).toHaveLength(7);

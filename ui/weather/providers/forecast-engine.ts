@@ -27,6 +27,25 @@ function withReadableDays(forecast: Forecast): Forecast {
   return forecast;
 }
 
+/**
+ * The station's hours with what the model's answer, fetched in the same
+ * refresh, sent for the same hour and the station did not: precipitation, its
+ * probability and gusts (the station query carries neither).
+ */
+function completeHours(hours: readonly HourlyForecastPoint[], model: readonly HourlyForecastPoint[]): HourlyForecastPoint[] {
+  const byTime = new Map(model.map((point) => [point.time.getTime(), point]));
+  return hours.map((hour) => {
+    const same = byTime.get(hour.time.getTime());
+    if (!same) return hour;
+    return {
+      ...hour,
+      precipitationMillimeters: hour.precipitationMillimeters ?? same.precipitationMillimeters,
+      precipitationProbability: hour.precipitationProbability ?? same.precipitationProbability,
+      windGustMetersPerSecond: hour.windGustMetersPerSecond ?? same.windGustMetersPerSecond ?? null,
+    };
+  });
+}
+
 /** IMO hours with the model's seven days; either side stands in for the other. */
 export class ForecastEngine {
   constructor(
@@ -86,7 +105,7 @@ export class ForecastEngine {
       providerId: `${imo.providerId}+${days.providerId}`,
       generatedAt: imo.generatedAt.getTime() >= days.generatedAt.getTime() ? imo.generatedAt : days.generatedAt,
       location: imo.location,
-      hourly: imo.hourly.slice(0, HOURLY_POINTS),
+      hourly: completeHours(imo.hourly.slice(0, HOURLY_POINTS), days.hourly),
       daily: days.daily.slice(0, DAILY_POINTS),
     };
     if (imo.sourceStation) forecast.sourceStation = imo.sourceStation;
