@@ -3,6 +3,7 @@ import { LANGUAGE_CHANGE_EVENT } from '../i18n/types';
 import { UNITS_CHANGE_EVENT } from '../units/unit-types';
 import { CardLifecycle, type CardLifecycleOptions } from './card-lifecycle';
 import { dataModeOf } from './developer-mode';
+import { LastKnownStore } from '../cache';
 
 /** A request the test settles by hand, recording the signal it was given. */
 function deferred<T>() {
@@ -146,4 +147,70 @@ describe('dataModeOf', () => {
       else scene.setAttribute('data-developer-mode', written);
       expect(dataModeOf(scene)).toBe(expected);
     });
+});
+
+describe('CardLifecycle last known answers and the network', () => {
+  function storeAt(now: { t: number }): LastKnownStore {
+    return new LastKnownStore(localStorage, () => now.t);
+  }
+
+  beforeEach(() => localStorage.clear());
+
+  it('keeps good answers per place and hands the last one to a failed or unwanted answer', async () => {
+    const clock = { t: Date.UTC(2026, 11, 20, 12) };
+    let place: string | null = 'akureyri';
+    const element = document.createElement('section');
+    started({
+      lastKnown: { source: 'forecast', place: () => place, isGood: (value) => (value as { live: boolean }).live },
+      element: () => element,
+      store: storeAt(clock),
+    });
+    expect(card.lastKnown()).toBeNull();
+    expect(await card.request(async () => ({ live: true, n: 1 }))).toEqual({ ok: true, value: { live: true, n: 1 } });
+
+    clock.t += 2 * 3_600_000;
+    // A built-in fallback is not kept, and comes with the last good answer.
+    const fallback = await card.request(async () => ({ live: false, n: 2 }));
+    expect(fallback).toMatchObject({ ok: true, value: { live: false, n: 2 }, lastKnown: { value: { live: true, n: 1 }, ageMs: 7_200_000 } });
+    const failed = await card.request(async () => { throw new Error('IMO request failed: timeout'); });
+    expect(failed).toMatchObject({ ok: false, lastKnown: { value: { live: true, n: 1 }, place: 'akureyri' } });
+
+    card.showLastKnown(failed!.lastKnown!);
+    expect(element.dataset.live).toBe('false');
+    expect(element.querySelector('.card-last-known')?.textContent).toContain('2 klst.');
+    card.showLive();
+    expect(element.dataset.live).toBe('true');
+    expect(element.querySelector('.card-last-known')).toBeNull();
+
+    place = 'reykjavik';
+    expect((await card.request(async () => { throw new Error('x'); }))?.lastKnown).toBeNull();
+    place = null;
+    await card.request(async () => ({ live: true, n: 3 }));
+    expect(Object.keys(localStorage)).toHaveLength(1);
+  });
+
+  it('says so at once when the machine goes offline, and refreshes when it is back', () => {
+    const onRefresh = vi.fn();
+    const element = document.createElement('section');
+    started({ refreshIntervalMs: PERIOD, onRefresh, element: () => element });
+    const online = vi.spyOn(navigator, 'onLine', 'get').mockReturnValue(false);
+    window.dispatchEvent(new Event('offline'));
+    expect(element.dataset.live).toBe('false');
+    expect(element.querySelector('.card-last-known')?.textContent).toBe('Ekkert netsamband · Ekki í beinni');
+    expect(onRefresh).not.toHaveBeenCalled();
+
+    online.mockReturnValue(true);
+    window.dispatchEvent(new Event('online'));
+    expect(onRefresh).toHaveBeenCalledTimes(1);
+    expect(element.dataset.live).toBe('true');
+    // The timer starts over from the refresh, not from before.
+    vi.advanceTimersByTime(PERIOD - 1);
+    expect(onRefresh).toHaveBeenCalledTimes(1);
+    vi.advanceTimersByTime(1);
+    expect(onRefresh).toHaveBeenCalledTimes(2);
+
+    card.stop();
+    window.dispatchEvent(new Event('online'));
+    expect(onRefresh).toHaveBeenCalledTimes(2);
+  });
 });

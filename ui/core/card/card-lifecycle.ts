@@ -1,8 +1,11 @@
 // What every data card does between `start` and `stop`, written once: the
 // newest request wins and the older one is aborted, the refresh timer starts
 // again after each answer, the scene's attributes, the language and the units
-// are watched, and `stop` releases all of it.
+// are watched, the last good answer is kept for when the source fails, the
+// network's coming and going is followed, and `stop` releases all of it.
+import { clearLastKnownNote, LastKnownStore, showLastKnownNote, type LastKnown } from '../cache';
 import { isAbortError } from '../helpers/abort';
+import { localization } from '../i18n/localization';
 import { ListenerGroup } from '../helpers/listener-group';
 import { LANGUAGE_CHANGE_EVENT } from '../i18n/types';
 import { UNITS_CHANGE_EVENT } from '../units/unit-types';
@@ -19,10 +22,31 @@ export interface CardLifecycleOptions {
   sceneAttributes?: readonly string[];
   /** Runs when the language or a display unit changes. */
   onTextsChange?: () => void;
+  /**
+   * Keeps the card's last good answer per source and place (`isGood` leaves
+   * out answers such as a built-in fallback); a failed answer then carries
+   * the last known one within its source's age limit.
+   */
+  lastKnown?: {
+    source: string;
+    /** The place the answer is for; null: the card has none yet. One place when absent. */
+    place?: () => string | null;
+    isGood?: (value: unknown) => boolean;
+  };
+  /** The card's element, which shows the last-known and offline note. */
+  element?: () => HTMLElement | null;
+  /** The store behind `lastKnown` (tests give their own). */
+  store?: LastKnownStore;
 }
 
 /** A request's answer: its value or its error. Superseded, aborted and stopped requests have none. */
-export type CardAnswer<T> = { readonly ok: true; readonly value: T } | { readonly ok: false; readonly error: unknown };
+export type CardAnswer<T> =
+  | { readonly ok: true; readonly value: T; readonly lastKnown?: LastKnown<T> | null }
+  | { readonly ok: false; readonly error: unknown; readonly lastKnown?: LastKnown<T> | null };
+
+function isOffline(): boolean {
+  return typeof navigator !== 'undefined' && navigator.onLine === false;
+}
 
 export class CardLifecycle {
   private readonly listeners = new ListenerGroup();
@@ -31,8 +55,12 @@ export class CardLifecycle {
   private inFlight: AbortController | null = null;
   private generation = 0;
   private sceneElement: HTMLElement | null = null;
+  private readonly store: LastKnownStore | null;
+  private shownLastKnown: LastKnown<unknown> | null = null;
 
-  constructor(private readonly options: CardLifecycleOptions = {}) {}
+  constructor(private readonly options: CardLifecycleOptions = {}) {
+    this.store = options.lastKnown ? options.store ?? new LastKnownStore() : null;
+  }
 
   /** The scene element between `start` and `stop`, otherwise null. */
   get scene(): HTMLElement | null {
@@ -59,7 +87,19 @@ export class CardLifecycle {
       this.listen(window, LANGUAGE_CHANGE_EVENT, () => onTextsChange());
       this.listen(window, UNITS_CHANGE_EVENT, () => onTextsChange());
     }
+    // Offline the card says so at once; back online it refreshes without
+    // waiting for its timer.
+    this.listen(window, 'offline', () => this.markNetwork());
+    this.listen(window, LANGUAGE_CHANGE_EVENT, () => { if (this.shownLastKnown || isOffline()) this.markNetwork(); });
+    this.listen(window, 'online', () => {
+      this.markNetwork();
+      if (this.options.onRefresh) {
+        this.restartRefresh();
+        this.options.onRefresh();
+      }
+    });
     this.restartRefresh();
+    if (isOffline()) this.markNetwork();
     return true;
   }
 
@@ -71,6 +111,7 @@ export class CardLifecycle {
     this.observer?.disconnect();
     this.observer = null;
     this.listeners.removeAll();
+    this.shownLastKnown = null;
   }
 
   /** A further listener of the card's own, removed in `stop`. */
@@ -106,7 +147,50 @@ export class CardLifecycle {
     this.inFlight = null;
     if (!answer.ok && isAbortError(answer.error)) return null;
     this.restartRefresh();
-    return answer;
+    const lastKnown = this.options.lastKnown;
+    if (!lastKnown || !this.store) return answer;
+    if (answer.ok && (lastKnown.isGood?.(answer.value) ?? true)) {
+      const place = this.place();
+      if (place !== null) this.store.save(lastKnown.source, place, answer.value);
+      return answer;
+    }
+    return { ...answer, lastKnown: this.lastKnown<T>() };
+  }
+
+  /** The last good answer for the card's place within its age limit, or null. */
+  lastKnown<T>(): LastKnown<T> | null {
+    const lastKnown = this.options.lastKnown;
+    const place = this.place();
+    if (!lastKnown || !this.store || place === null) return null;
+    return this.store.load<T>(lastKnown.source, place);
+  }
+
+  /** The card now shows this last known answer: its note says how old and that it is not live. */
+  showLastKnown(known: LastKnown<unknown>): void {
+    this.shownLastKnown = known;
+    const element = this.options.element?.();
+    if (element) showLastKnownNote(element, known, localization.language, isOffline());
+  }
+
+  /** The card shows a live answer again. */
+  showLive(): void {
+    this.shownLastKnown = null;
+    this.markNetwork();
+  }
+
+  private place(): string | null {
+    const place = this.options.lastKnown?.place;
+    return place ? place() : 'all';
+  }
+
+  private markNetwork(): void {
+    const element = this.options.element?.();
+    if (!element) return;
+    if (isOffline() || this.shownLastKnown) {
+      showLastKnownNote(element, this.shownLastKnown, localization.language, isOffline());
+    } else {
+      clearLastKnownNote(element);
+    }
   }
 
   /** Aborts the request in flight; its answer is dropped. */
