@@ -37,6 +37,7 @@ function choose(id: string): void {
 }
 
 beforeEach(() => {
+  localStorage.clear(); // no last known forecast from an earlier test
   vi.useFakeTimers({ toFake: ['Date', 'setInterval', 'clearInterval'] });
   vi.setSystemTime(NOW);
   document.body.innerHTML = '<section id="scene" data-developer-mode="live"><div class="scene-content"></div></section>';
@@ -140,6 +141,43 @@ describe('ForecastController', () => {
     await flush();
     expect(panel().dataset.status).toBe('ready');
     expect(scene.dataset.forecastStatus).toBe('ready');
+  });
+
+  it('stands on the last live forecast of the place, marked not live, at the next start and ahead of the built-in record', async () => {
+    choose('reykjavik');
+    controller.start();
+    engine.last.resolve(engineResult());
+    await flush();
+    expect(panel().dataset.live).toBe('true');
+    controller.stop();
+
+    // Three hours later the program starts again: the kept forecast shows at
+    // once, and stays when every source fails.
+    vi.setSystemTime(new Date(NOW.getTime() + 3 * 3_600_000));
+    engine = new ScriptedEngine();
+    controller = new ForecastController(scene, { engine });
+    controller.start();
+    expect(panel().dataset.status).toBe('ready');
+    expect(panel().dataset.live).toBe('false');
+    expect(panel().querySelector('.card-last-known')?.textContent).toBe('Síðast uppfært fyrir 3 klst. · Ekki í beinni');
+    engine.last.reject(new Error('Open-Meteo forecast request failed with HTTP 503.'));
+    await flush();
+    expect(panel().dataset.live).toBe('false');
+    expect(scene.dataset.forecastLastKnown).toBe(NOW.toISOString());
+    expect(shown.at(-1)?.hourly[0]?.time.getTime()).toBeGreaterThan(NOW.getTime());
+
+    vi.advanceTimersByTime(FORECAST_REFRESH_INTERVAL_MS);
+    engine.last.resolve(engineResult({ usedFallback: true, hourlyProviderId: 'deterministic-forecast' }));
+    await flush();
+    expect(scene.dataset.forecastFallback).toBe('false');
+    expect(panel().dataset.live).toBe('false');
+
+    vi.advanceTimersByTime(FORECAST_REFRESH_INTERVAL_MS);
+    engine.last.resolve(engineResult());
+    await flush();
+    expect(panel().dataset.live).toBe('true');
+    expect(panel().querySelector('.card-last-known')).toBeNull();
+    expect(scene.dataset.forecastLastKnown).toBe('');
   });
 
   it('refreshes every ten minutes and keeps a good forecast through one failed refresh', async () => {

@@ -1,6 +1,7 @@
 // Asks the forecast engine for the requested location and shows the answer in
 // the forecast panel. Only the newest request may write; older answers are
 // aborted and dropped.
+import type { LastKnown } from '../../core/cache';
 import { CardLifecycle, dataModeOf, mountCard } from '../../core/card';
 import { findLocationById } from '../../core/locations/catalogue';
 import type { CatalogueLocation } from '../../core/locations/location';
@@ -59,6 +60,14 @@ export class ForecastController {
       sceneAttributes: OBSERVED_ATTRIBUTES,
       onSceneChange: () => this.check(),
       onTextsChange: () => this.panel.refresh(),
+      // The last live forecast per place stands in, marked as not live, at
+      // start and when the live sources fail, ahead of the built-in record.
+      lastKnown: {
+        source: 'forecast',
+        place: () => this.scene?.dataset.requestedLocationId ?? null,
+        isGood: (value) => !(value as ForecastEngineResult).usedFallback,
+      },
+      element: () => this.panel.element,
     });
   }
 
@@ -109,7 +118,11 @@ export class ForecastController {
   private async load(location: CatalogueLocation, background: boolean): Promise<void> {
     this.lastLocationId = location.locationId;
     this.lastFailed = false;
-    if (!background) this.panel.setLoading(location.name);
+    if (!background) {
+      const cached = this.card.lastKnown<ForecastEngineResult>();
+      if (cached) this.showLastKnown(location, cached);
+      else this.panel.setLoading(location.name);
+    }
     if (!this.markedRequest) {
       this.markedRequest = true;
       // For start-up measurements: the first request of the dashboard cards.
@@ -123,6 +136,11 @@ export class ForecastController {
       signal,
     }));
     if (!outcome) return;
+    if (outcome.lastKnown && (!outcome.ok || outcome.value.usedFallback)) {
+      this.lastFailed = !outcome.ok;
+      this.showLastKnown(location, outcome.lastKnown);
+      return;
+    }
     if (!outcome.ok) {
       this.lastFailed = true;
       if (background && this.shown) {
@@ -137,7 +155,16 @@ export class ForecastController {
       return;
     }
     this.shown = { locationId: location.locationId, result: outcome.value };
+    if (!outcome.value.usedFallback) this.card.showLive();
     this.show(outcome.value);
+    this.scene?.setAttribute('data-forecast-last-known', '');
+  }
+
+  private showLastKnown(location: CatalogueLocation, known: LastKnown<ForecastEngineResult>): void {
+    this.shown = { locationId: location.locationId, result: known.value };
+    this.show(known.value);
+    this.card.showLastKnown(known);
+    this.scene?.setAttribute('data-forecast-last-known', known.savedAt.toISOString());
   }
 
   private show(result: ForecastEngineResult): void {

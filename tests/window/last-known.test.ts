@@ -1,0 +1,72 @@
+// The last known data in the real program window: a forecast kept from one
+// start is shown at the next start with every service failing, with its age
+// and as not live; going offline is said at once and coming back online
+// refreshes the cards without waiting for their timers.
+import { mkdirSync, writeFileSync } from 'node:fs';
+import { resolve } from 'node:path';
+import { afterAll, beforeAll, describe, expect, inject, it } from 'vitest';
+import { FixtureClient } from '../../fixtures/client';
+import { RESOURCE_NAMES } from '../../fixtures/types';
+import { ProgramSandbox } from '../support/program';
+import { WebDriverSession } from '../support/webdriver';
+
+const ARTIFACTS_DIR = resolve(process.cwd(), 'build/test-artifacts');
+const panel = `document.getElementById('forecast-panel')`;
+const noteText = `return ${panel}.querySelector('.card-last-known')?.textContent ?? null`;
+
+describe('the last known data in the program window', () => {
+  const fixture = new FixtureClient(inject('fixtureHttpOrigin'));
+  let sandbox: ProgramSandbox;
+  let session: WebDriverSession | undefined;
+
+  beforeAll(async () => {
+    await fixture.reset();
+    sandbox = ProgramSandbox.create();
+  });
+
+  afterAll(async () => {
+    await session?.end();
+    await fixture.reset();
+    sandbox?.dispose();
+  });
+
+  it('shows the kept forecast, with its age and not live, when a later start finds every service failing', async () => {
+    session = await WebDriverSession.start({ binary: sandbox.launcherScript() });
+    await session.waitFor(`${panel} && ${panel}.dataset.status === 'ready' && ${panel}.dataset.live === 'true'`, 30_000);
+    await session.closeWindow();
+    expect(await sandbox.exitStatus()).toBe(0);
+    await session.end();
+
+    for (const resource of RESOURCE_NAMES) await fixture.setMode(resource, 'status', { status: 503 });
+    session = await WebDriverSession.start({ binary: sandbox.launcherScript() });
+    await session.waitFor(`${panel} && ${panel}.dataset.live === 'false'`, 30_000);
+    expect(await session.execute(noteText)).toMatch(/^Síðast uppfært (rétt í þessu|fyrir \d+ mín\.) · Ekki í beinni$/);
+    expect(await session.execute(`return ${panel}.querySelectorAll('.forecast-hour-card').length`)).toBe(12);
+    // Still standing on it once the failing answers (and the built-in record) are in.
+    await session.waitFor(`document.getElementById('scene').dataset.providerStatus !== undefined`, 30_000);
+    await new Promise((r) => setTimeout(r, 1500));
+    expect(await session.execute(`return ${panel}.dataset.live`)).toBe('false');
+    const kept = await session.execute<string>(`return document.getElementById('scene').dataset.forecastLastKnown`);
+    expect(Date.parse(kept)).toBeLessThanOrEqual(Date.now());
+    await session.execute(`${panel}.scrollIntoView({ block: 'start' })`);
+    mkdirSync(ARTIFACTS_DIR, { recursive: true });
+    writeFileSync(resolve(ARTIFACTS_DIR, 'window-last-known.png'), await session.screenshot());
+  });
+
+  it('says at once that the machine is offline, and refreshes when it is back', async () => {
+    const s = session!;
+    await s.execute(`
+      Object.defineProperty(navigator, 'onLine', { configurable: true, get: () => false });
+      window.dispatchEvent(new Event('offline'));`);
+    expect(await s.execute(noteText)).toMatch(/^Ekkert netsamband · Síðast uppfært .* · Ekki í beinni$/);
+
+    await fixture.reset();
+    await fixture.clearRequests();
+    await s.execute(`
+      Object.defineProperty(navigator, 'onLine', { configurable: true, get: () => true });
+      window.dispatchEvent(new Event('online'));`);
+    await s.waitFor(`${panel}.dataset.live === 'true'`, 20_000);
+    expect(await s.execute(noteText)).toBeNull();
+    expect((await fixture.requests()).length).toBeGreaterThan(0);
+  });
+});
