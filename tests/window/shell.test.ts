@@ -60,6 +60,9 @@ describe('the program as a desktop application', () => {
 
       const second = sandbox.start();
       expect(await second.exited).toBe(0);
+      // The first instance handles the activation on its own main loop.
+      const deadline = Date.now() + 10_000;
+      while (x11Window('focused') !== 'yes' && Date.now() < deadline) await new Promise((r) => setTimeout(r, 100));
       expect(x11Window('focused')).toBe('yes');
       expect(x11Window('count')).toBe('1');
       expect(first.child.exitCode).toBeNull();
