@@ -203,7 +203,9 @@ describe('the program window', () => {
     expect(await invoke('fetch_imo_hazard', { resource: 'Volcano', query: '' })).toEqual({
       ok: false, message: 'Unsupported IMO hazard resource.', isError: true,
     });
-    expect(await fixture.requests()).toEqual([]);
+    // The cards' own requests go on meanwhile; none of these reached a service.
+    const reached = (await fixture.requests()).filter((r) => r.resource === 'imo-observations-hour' || r.path.endsWith('/Volcano'));
+    expect(reached).toEqual([]);
     expect((await invoke('fetch_imo_xml', { query: '' })).ok).toBe(true);
   });
 
@@ -310,9 +312,10 @@ describe('the program window', () => {
         document.getElementById(id).dispatchEvent(
           new MouseEvent('click', { bubbles: true, cancelable: true, [modifier]: true }));
       }`);
-    expect(await urls.waitForOpened(3)).toEqual([
-      'https://www.example.com/skjalftar?x=1', 'mailto:vedur@example.com', 'tel:+3545226000',
-    ]);
+    // Both handlers are started at once, so either may record first.
+    const [first, ...together] = await urls.waitForOpened(3);
+    expect(first).toBe('https://www.example.com/skjalftar?x=1');
+    expect(together.sort()).toEqual(['mailto:vedur@example.com', 'tel:+3545226000']);
     // A plain mail link cannot be shown in the window: it goes to the desktop
     // too, and the document stays.
     await session.click(await session.findElement('#probe-mail'));

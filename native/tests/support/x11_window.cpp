@@ -67,6 +67,10 @@ bool inside(Display* display, Window window, Window ancestor) {
   return false;
 }
 
+// Windows of other programs come and go while the tree is walked; a request
+// about one that just went is not an error of ours.
+int ignore_x_error(Display*, XErrorEvent*) { return 0; }
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -79,6 +83,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "cannot open display\n");
     return 1;
   }
+  XSetErrorHandler(ignore_x_error);
   Window window = 0;
   for (int i = 0; i < 150 && window == 0; ++i) {
     window = find(display, DefaultRootWindow(display), argv[1]);
