@@ -220,9 +220,20 @@ export class ProgramSandbox {
   dispose(): void {
     this.bus?.kill();
     this.bus = null;
-    // The web view's helper processes can still be writing their data for a
-    // moment after the program has gone.
-    rmSync(this.root, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+    // A program the driver started may outlive the driver for a moment, and
+    // the web view's helper processes can still be writing their data after
+    // it has gone: stop it, and leave a directory still being written to a
+    // later try rather than failing the test over it.
+    const pid = this.launchedPid();
+    if (pid !== null) {
+      try { process.kill(pid, 'SIGTERM'); } catch { /* already gone */ }
+    }
+    const remove = (): void => rmSync(this.root, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+    try {
+      remove();
+    } catch {
+      setTimeout(() => { try { remove(); } catch { /* left in the temporary directory */ } }, 2_000).unref();
+    }
   }
 }
 

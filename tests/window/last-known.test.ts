@@ -61,11 +61,18 @@ describe('the last known data in the program window', () => {
     expect(await s.execute(noteText)).toMatch(/^Ekkert netsamband · Síðast uppfært .* · Ekki í beinni$/);
 
     await fixture.reset();
+    // The station answer is shared between the cards for 10 s after it came:
+    // step out of that window so the refresh asks the service again.
+    await new Promise((r) => setTimeout(r, 10_500));
     await fixture.clearRequests();
     await s.execute(`
       Object.defineProperty(navigator, 'onLine', { configurable: true, get: () => true });
       window.dispatchEvent(new Event('online'));`);
-    await s.waitFor(`${panel}.dataset.live === 'true'`, 20_000);
+    await s.waitFor(`${panel}.dataset.live === 'true'`, 20_000).catch(async (error: unknown) => {
+      const state = await s.execute<string>(`return JSON.stringify({ scene: document.getElementById('scene').dataset, panel: ${panel}.dataset, note: ${panel}.querySelector('.card-last-known')?.textContent })`);
+      const sent = (await fixture.requests()).map((r) => `${r.resource} ${r.path}`).join(', ');
+      throw new Error(`${String(error)}: ${state.slice(-300)} REQUESTS ${sent}`);
+    });
     expect(await s.execute(noteText)).toBeNull();
     expect((await fixture.requests()).length).toBeGreaterThan(0);
   });

@@ -119,7 +119,8 @@ export class ForecastController {
     this.lastLocationId = location.locationId;
     this.lastFailed = false;
     if (!background) {
-      const cached = this.card.lastKnown<ForecastEngineResult>();
+      // A place not on show yet gets its kept forecast while the live one loads.
+      const cached = this.shown?.locationId === location.locationId ? null : this.card.lastKnown<ForecastEngineResult>();
       if (cached) this.showLastKnown(location, cached);
       else this.panel.setLoading(location.name);
     }
