@@ -57,6 +57,23 @@ describe('current conditions in chromium', () => {
     const xml = await fixture.requests('imo-xml');
     expect(xml.length).toBeGreaterThan(0);
     expect(xml.every((request) => !request.query.includes('1477'))).toBe(true);
+    // The choice survives a restart of the page.
+    await page.reload();
+    await page.waitForSelector('#scene[data-provider-location-id="akureyri"][data-provider-status="ready"]');
+    expect(await heroText(page, '#location-name')).toBe('Akureyri');
+  });
+
+  it('paints the picker\'s results above the forecast panel at 800 × 600', async () => {
+    const page = await open({ viewport: { width: 800, height: 600 } });
+    await waitForHero(page);
+    await page.click('#location-name');
+    await page.waitForSelector('.production-location-result');
+    const covered = await page.evaluate(() => [...document.querySelectorAll('.production-location-result')].filter((result) => {
+      const box = result.getBoundingClientRect();
+      const hit = document.elementFromPoint(box.x + box.width / 2, box.y + box.height / 2);
+      return box.bottom <= window.innerHeight && !hit?.closest('.production-location-popover');
+    }).length);
+    expect(covered).toBe(0);
   });
 
   it('labels the built-in record as fallback data when every live provider fails, keeping the chosen place', async () => {

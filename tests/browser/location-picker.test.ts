@@ -81,7 +81,8 @@ describe('location picker in a browser', () => {
     await page.keyboard.press('Enter');
     await page.keyboard.type('thor');
     await page.keyboard.press('Tab');
-    expect(await activeDescription()).toBe('button.production-location-result production-location-result--station|Þórudalur · veðurstöð');
+    expect(await activeDescription())
+      .toMatch(/^button#production-location-results-\d+-0\.production-location-result production-location-result--station\|Þórudalur · veðurstöð$/);
     await page.keyboard.press('Enter');
     expect(await page.locator('.production-location-popover').count()).toBe(0);
     expect(await page.textContent('#location-name')).toBe('Þórudalur');
@@ -98,5 +99,34 @@ describe('location picker in a browser', () => {
     await page.keyboard.type('vik i');
     expect(await page.inputValue('.production-location-search')).toBe('vik i');
     expect(await page.locator('.production-location-result').first().textContent()).toBe('Vík í Mýrdal');
+  });
+
+  it('behaves as a combobox: arrows move, Enter takes, Escape and a press outside close, no results said', async () => {
+    await page.click('#location-name');
+    const search = page.locator('.production-location-search');
+    expect(await search.getAttribute('role')).toBe('combobox');
+    expect(await page.locator('.production-location-results').getAttribute('role')).toBe('listbox');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('ArrowDown');
+    const active = await search.getAttribute('aria-activedescendant');
+    const second = await page.locator('.production-location-result').nth(1);
+    expect(active).toBe(await second.getAttribute('id'));
+    expect(await second.getAttribute('aria-selected')).toBe('true');
+    const name = ((await second.textContent()) ?? '').replace(/ · .*$/, '');
+    await page.keyboard.press('Enter');
+    expect(await page.locator('.production-location-popover').count()).toBe(0);
+    expect(await page.textContent('#location-name')).toBe(name);
+
+    await page.click('#location-name');
+    await page.keyboard.type('zzzz');
+    expect(await page.locator('.production-location-result').count()).toBe(0);
+    expect(await page.textContent('.production-location-empty')).toBe('Enginn staður fannst');
+    await page.keyboard.press('Escape');
+    expect(await page.locator('.production-location-popover').count()).toBe(0);
+    expect(await activeDescription()).toMatch(/^h1#location-name\./);
+
+    await page.click('#location-name');
+    await page.mouse.click(1200, 700);
+    expect(await page.locator('.production-location-popover').count()).toBe(0);
   });
 });

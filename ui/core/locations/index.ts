@@ -7,3 +7,4 @@ export { normalizeSearchText, searchLocations } from './search';
 export { readRequestedLocation, writeRequestedLocation } from './requested-location';
 export { locationsMessages } from './locations.i18n';
 export { LocationPicker, type LocationPickerOptions } from './location-picker';
+export { LOCATION_STORAGE_KEY, readRememberedLocation, rememberLocation } from './remembered-location';

@@ -83,7 +83,9 @@ export class LocationPicker {
       this.choose(entry),
     );
     this.popover = popover;
+    popover.onEscape = () => this.close();
     host.append(popover.element);
+    this.trigger.ownerDocument.addEventListener('pointerdown', this.handleOutsidePointer, true);
     this.trigger.setAttribute('aria-expanded', 'true');
     this.place();
     this.view().addEventListener('resize', this.place);
@@ -96,6 +98,7 @@ export class LocationPicker {
     if (!popover) return;
     this.popover = null;
     this.view().removeEventListener('resize', this.place);
+    this.trigger.ownerDocument.removeEventListener('pointerdown', this.handleOutsidePointer, true);
     // Focus inside the popover would otherwise fall back to the document body.
     const hadFocus = popover.element.contains(this.trigger.ownerDocument.activeElement);
     popover.element.remove();
@@ -119,6 +122,13 @@ export class LocationPicker {
     const trigger = this.trigger;
     element.style.setProperty('--location-popover-top', `${trigger.offsetTop + trigger.offsetHeight + POPOVER_GAP_PX}px`);
     element.style.setProperty('--location-popover-left', `${trigger.offsetLeft}px`);
+  };
+
+  /** A press anywhere but the popover and its trigger closes it. */
+  private readonly handleOutsidePointer = (event: Event): void => {
+    const target = event.target instanceof Node ? event.target : null;
+    if (!target || this.popover?.element.contains(target) || this.trigger.contains(target)) return;
+    this.close();
   };
 
   private readonly handleClick = (): void => {

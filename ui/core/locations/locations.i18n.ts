@@ -6,6 +6,7 @@ export const locationsMessages = {
     'appShell.location.searchPlaceholder': 'Leita að stað eða veðurstöð…',
     'appShell.location.searchAria': 'Leita að stað eða veðurstöð',
     'appShell.location.weatherStation': 'veðurstöð',
+    'appShell.location.noResults': 'Enginn staður fannst',
   },
   en: {
     'appShell.location.select': 'Select location',
@@ -13,5 +14,6 @@ export const locationsMessages = {
     'appShell.location.searchPlaceholder': 'Search for a place or weather station…',
     'appShell.location.searchAria': 'Search for a place or weather station',
     'appShell.location.weatherStation': 'weather station',
+    'appShell.location.noResults': 'No place found',
   },
 } as const;

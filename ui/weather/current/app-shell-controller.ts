@@ -5,7 +5,9 @@ import { CardLifecycle } from '../../core/card';
 import type { UiVariant } from '../../core/config/settings';
 import { errorText } from '../../core/helpers';
 import { localization as sharedLocalization, type LocalizationStore } from '../../core/i18n';
-import { DEFAULT_LOCATION, LocationPicker, writeRequestedLocation, type CatalogueLocation } from '../../core/locations';
+import {
+  DEFAULT_LOCATION, LocationPicker, readRememberedLocation, rememberLocation, writeRequestedLocation, type CatalogueLocation,
+} from '../../core/locations';
 import { units as sharedUnits, type UnitPreferences } from '../../core/units';
 import {
   atmosphereComposer, publishSceneWeather, SceneRuntime, SkyPhaseControls, skyPhaseOf,
@@ -43,7 +45,7 @@ export class AppShellController {
   private picker: { start(): void; stop(): void } | null = null;
   private unsubscribe: (() => void) | null = null;
 
-  liveLocation: CatalogueLocation = DEFAULT_LOCATION;
+  liveLocation: CatalogueLocation = readRememberedLocation() ?? DEFAULT_LOCATION;
   developerDataMode: DataMode;
   private facts: CurrentCardFacts = unknownFacts();
   private factsLocationId: string | null = null;
@@ -87,6 +89,8 @@ export class AppShellController {
     if (!this.card.start(this.scene)) return;
     const view = new CurrentCardView(this.scene, this.variant, this.localization, this.units);
     this.view = view;
+    // A remembered place is named at once, before its weather comes.
+    if (this.developerDataMode === 'live') view.hero.setLocationName(this.liveLocation.name);
 
     // The mode and location go up before the first render, so its status line names the place.
     this.scene.setAttribute('data-developer-mode', this.developerDataMode);
@@ -135,6 +139,7 @@ export class AppShellController {
   handleLocationChange(location: CatalogueLocation): void {
     const same = location.locationId === this.liveLocation.locationId;
     this.liveLocation = location;
+    rememberLocation(location);
     this.view?.hero.setLocationName(location.name);
     writeRequestedLocation(this.scene, location);
     if (!this.card.running || this.developerDataMode !== 'live') return;
