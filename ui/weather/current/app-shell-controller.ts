@@ -9,17 +9,16 @@ import {
   DEFAULT_LOCATION, LocationPicker, readRememberedLocation, rememberLocation, writeRequestedLocation, type CatalogueLocation,
 } from '../../core/locations';
 import { units as sharedUnits, type UnitPreferences } from '../../core/units';
-import {
-  atmosphereComposer, publishSceneWeather, SceneRuntime, SkyPhaseControls, skyPhaseOf,
-  type SceneState, type SceneWeather,
-} from '../../scene';
+import { publishSceneWeather, SceneRuntime, SkyPhaseControls, skyPhaseOf, type SceneState, type SceneWeather } from '../../scene';
 import type { AppShellOptions, DataMode, DeveloperPanelPort } from './app-shell-types';
 import { CurrentCardView, unknownFacts, type CurrentCardFacts } from './current-card-view';
 import { currentWeatherSources, requestCurrentWeather, type CurrentWeatherSources, type LateParts } from './current-weather-request';
 import { enterLiveMode, enterMockMode, initialDataMode, SimulationMode } from './data-modes';
 import { writeProviderError, writeProviderLoading, writeProviderResult, writeUvIndex, writeVisualPreset } from './provider-attributes';
+import { farStationKm } from './far-station';
+import { withSunTimes, withWeather } from './scene-updates';
 import { fogPresetState } from './visual-preset';
-import { FAR_STATION_KM, ImoStationLocator } from '../imo';
+import { ImoStationLocator } from '../imo';
 import { toSceneWeather } from '../model';
 import type { EngineResult } from '../providers';
 
@@ -180,11 +179,7 @@ export class AppShellController {
     if (!this.card.running || this.developerDataMode !== 'simulation') return;
     this.simulation.writeAttributes();
     this.facts.weatherSource = 'simulation';
-    this.runtime.update((state) => ({
-      ...state,
-      weather: { ...weather },
-      atmosphere: atmosphereComposer.compose(weather, state.time),
-    }));
+    this.runtime.update((state) => withWeather(state, weather));
   }
 
   async refreshProviderWeather(): Promise<void> {
@@ -213,7 +208,7 @@ export class AppShellController {
   private readonly lateParts: LateParts = {
     onSunTimes: (times) => {
       this.facts = { ...this.facts, sunrise: times.sunrise, sunset: times.sunset };
-      if (this.variant === 'clear') this.updateSceneSunTimes();
+      if (this.variant === 'clear') this.runtime.update((state) => withSunTimes(state, times.sunrise, times.sunset));
       this.renderInterface(this.runtime.getState());
     },
     onUvIndex: (uvIndex) => {
@@ -226,38 +221,19 @@ export class AppShellController {
     },
   };
 
-  /** How far the place's nearest forecast station is, when too far to speak for it. */
-  private farStationKm(): number | null {
-    if (this.developerDataMode !== 'live') return null;
-    const { latitude, longitude } = this.liveLocation;
-    const nearest = this.stationLocator.findNearestStation(latitude, longitude);
-    return nearest.distanceKm > FAR_STATION_KM ? nearest.distanceKm : null;
-  }
-
-  private updateSceneSunTimes(): void {
-    const { sunrise, sunset } = this.facts;
-    this.runtime.update((state) => {
-      const time = { ...state.time, sunrise, sunset };
-      return { ...state, time, atmosphere: atmosphereComposer.compose(state.weather, time) };
-    });
-  }
-
   private applyAnswer(result: EngineResult): void {
     const { sunrise, sunset, uvIndex } = this.facts;
     this.lastResult = result;
     this.facts = {
       weatherSource: 'provider', answeringProviderId: result.providerId, lastRefreshFailed: false,
-      snapshot: result.snapshot, sunrise, sunset, uvIndex, farStationKm: this.farStationKm(),
+      snapshot: result.snapshot, sunrise, sunset, uvIndex,
+      farStationKm: this.developerDataMode === 'live' ? farStationKm(this.stationLocator, this.liveLocation) : null,
     };
     writeProviderResult(this.scene, result);
     // The built-in record answers for any place under its own name; live, the card keeps the chosen place.
     this.view?.hero.setLocationName(this.developerDataMode === 'live' ? this.liveLocation.name : result.snapshot.location.name);
 
-    const clear = this.variant === 'clear';
-    this.runtime.update((state) => {
-      const time = clear ? { ...state.time, sunrise, sunset } : state.time;
-      return { ...state, time, weather: { ...result.weather }, atmosphere: atmosphereComposer.compose(result.weather, time) };
-    });
+    this.runtime.update((state) => withWeather(state, result.weather, this.variant === 'clear' ? { sunrise, sunset } : undefined));
     this.developerPanel?.sync(result.weather);
     if (!this.markedLive) {
       this.markedLive = true;
