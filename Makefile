@@ -26,7 +26,7 @@ FIXTURE_ENV := \
 
 export FIXTURE_HTTPS_PORT FIXTURE_HTTP_PORT FIXTURE_TLS
 
-.PHONY: all deps run test demo bench clean FORCE \
+.PHONY: all deps deps-run run test demo bench clean FORCE \
         ui-app native-app ui-fixture native-fixture fixture-tls \
         typecheck test-unit test-native test-browser test-window install package test-package
 
@@ -34,6 +34,10 @@ all: native-app
 
 deps:
 	@tools/install-deps.sh
+
+# Only what building and running the program need (no test tools).
+deps-run:
+	@tools/install-deps.sh run
 
 # --- settings ---------------------------------------------------------------
 build/app/settings.json: FORCE
@@ -79,7 +83,7 @@ package: native-app
 	cd build/app/native && cpack -G DEB -B $(ROOT)/build/package
 
 # --- everyday commands ------------------------------------------------------
-run: deps
+run: deps-run
 	@$(MAKE) --no-print-directory native-app
 	./build/app/native/frelka-desktop
 

@@ -59,6 +59,11 @@ describe('the last known data in the program window', () => {
       Object.defineProperty(navigator, 'onLine', { configurable: true, get: () => false });
       window.dispatchEvent(new Event('offline'));`);
     expect(await s.execute(noteText)).toMatch(/^Ekkert netsamband · Síðast uppfært .* · Ekki í beinni$/);
+    // Every card on the lifecycle says it, not only the one standing on kept data.
+    const offline = await s.execute<string[]>(`return [...document.querySelectorAll('[data-live="false"]')]
+      .filter((card) => card.querySelector(':scope > .card-last-known')?.textContent.startsWith('Ekkert netsamband'))
+      .map((card) => card.id)`);
+    expect(offline).toEqual(expect.arrayContaining(['forecast-panel', 'warnings-panel', 'earth-panel', 'volcano-panel', 'aurora-panel']));
 
     await fixture.reset();
     // The station answer is shared between the cards for 10 s after it came:
@@ -68,6 +73,7 @@ describe('the last known data in the program window', () => {
     await s.execute(`
       Object.defineProperty(navigator, 'onLine', { configurable: true, get: () => true });
       window.dispatchEvent(new Event('online'));`);
+    expect(await s.execute(`return document.querySelectorAll('[data-live="false"] > .card-last-known').length`)).toBeLessThanOrEqual(1);
     await s.waitFor(`${panel}.dataset.live === 'true'`, 20_000).catch(async (error: unknown) => {
       const state = await s.execute<string>(`return JSON.stringify({ scene: document.getElementById('scene').dataset, panel: ${panel}.dataset, note: ${panel}.querySelector('.card-last-known')?.textContent })`);
       const sent = (await fixture.requests()).map((r) => `${r.resource} ${r.path}`).join(', ');

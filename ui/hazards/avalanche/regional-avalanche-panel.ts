@@ -42,7 +42,10 @@ export class RegionalAvalanchePanel implements Controller {
     this.element.className = 'regional-avalanche-panel';
     this.element.setAttribute('aria-labelledby', 'regional-avalanche-heading');
     this.element.hidden = true;
-    this.card = new CardLifecycle({ refreshIntervalMs: REGIONAL_TICK_MS, onRefresh: () => this.tick(), onSceneChange: () => this.applyMode() });
+    this.card = new CardLifecycle({
+      refreshIntervalMs: REGIONAL_TICK_MS, onRefresh: () => this.tick(), onSceneChange: () => this.applyMode(),
+      element: () => this.element,
+    });
   }
 
   start(scene?: HTMLElement): void {

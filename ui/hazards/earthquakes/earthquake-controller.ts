@@ -47,6 +47,7 @@ export class EarthquakeController implements Controller {
       onRefresh: () => void this.refresh(),
       onSceneChange: () => this.checkMode(),
       onTextsChange: () => this.onTextsChange(),
+      element: () => this.panel.element,
     });
   }
 

@@ -41,6 +41,7 @@ export class VolcanoController implements Controller {
       onRefresh: () => void this.refresh(),
       onSceneChange: () => this.checkMode(),
       onTextsChange: () => this.panel.refresh(),
+      element: () => this.panel.element,
     });
   }
 

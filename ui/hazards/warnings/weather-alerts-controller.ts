@@ -45,6 +45,7 @@ export class WeatherAlertsController implements Controller {
       refreshIntervalMs: options.refreshIntervalMs ?? WARNINGS_REFRESH_MS,
       onRefresh: () => void this.load(),
       onSceneChange: () => this.check(),
+      element: () => this.panel.element,
     });
     this.map = new WeatherWarningMapOpener(options.mapSteps ?? defaultWarningMapSteps(), {
       setBusy: (flag) => this.panel.setMapBusy(flag),

@@ -58,6 +58,7 @@ export class RoadWeatherController implements Controller {
     onSceneChange: () => void this.refresh(),
     sceneAttributes: SCENE_ATTRIBUTES,
     onTextsChange: () => this.panel.redraw(),
+    element: () => this.panel.element,
   });
 
   constructor(options: RoadWeatherControllerOptions = {}) {

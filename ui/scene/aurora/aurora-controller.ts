@@ -53,6 +53,7 @@ export class AuroraController implements Controller {
       onSceneChange: () => void this.refresh(false),
       sceneAttributes: WATCHED,
       onTextsChange: () => this.panel.refresh(),
+      element: () => this.panel.element,
     });
   }
 
