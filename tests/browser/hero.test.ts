@@ -35,13 +35,15 @@ describe('current conditions in chromium', () => {
     expect(await humidityTile(page)).toBe(`${Math.round(Number(data.weatherHumidity) * 100)}%`);
     expect(await heroText(page, '#sunrise-value')).toMatch(/^(\d{2}:\d{2}|—)$/);
     expect(await heroText(page, '#sunset-value')).toMatch(/^\d{2}:\d{2}$/);
-    expect(await heroText(page, '#scene-status')).toMatch(/^(Dögun|Dagur|Sólsetur|Rökkur|Nótt) · Reykjavík · (Lágt|Jafnvægi|Hátt)$/);
+    expect(await heroText(page, '#scene-status')).toMatch(/^(Dögun|Dagur|Sólsetur|Rökkur|Nótt) · Reykjavík$/);
+    expect(await page.getAttribute('#scene-status', 'title')).toMatch(/^Teikning: (Lágt|Jafnvægi|Hátt)$/);
     expect(await page.isHidden('.hero-data-notice')).toBe(true);
 
     await waitForForecast(page, 'ready');
     await screenshot(page, 'hero-is.png');
     await page.click('.language-selector__button[data-language="en"]');
-    expect(await heroText(page, '#scene-status')).toMatch(/ · Reykjavík · (Low|Balanced|High)$/);
+    expect(await heroText(page, '#scene-status')).toMatch(/ · Reykjavík$/);
+    expect(await page.getAttribute('#scene-status', 'title')).toMatch(/^Rendering: (Low|Balanced|High)$/);
     expect(await heroText(page, '#wind-value')).toMatch(/^([NESW]{1,3} )?\d+\.\d m\/s$/);
     await screenshot(page, 'hero-en.png');
   });
@@ -53,7 +55,7 @@ describe('current conditions in chromium', () => {
     await chooseLocation(page, 'Akureyri');
     await page.waitForSelector('#scene[data-provider-location-id="akureyri"][data-provider-status="ready"]');
     expect(await heroText(page, '#location-name')).toBe('Akureyri');
-    expect(await heroText(page, '#scene-status')).toContain(' · Akureyri · ');
+    expect(await heroText(page, '#scene-status')).toMatch(/ · Akureyri$/);
     const xml = await fixture.requests('imo-xml');
     expect(xml.length).toBeGreaterThan(0);
     expect(xml.every((request) => !request.query.includes('1477'))).toBe(true);

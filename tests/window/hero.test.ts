@@ -44,7 +44,7 @@ describe('the current conditions in the program window', () => {
     expect(await session.execute('return window.__FRELKA_NATIVE_SHELL__')).toBe(true);
     expect(await text('#location-name')).toBe('Reykjavík');
     expect(await text('#temperature-value')).toBe(String(Math.round(Number(scene.weatherTemperature))).replace(/^-0$/, '0'));
-    expect(await text('#scene-status')).toMatch(/ · Reykjavík · /);
+    expect(await text('#scene-status')).toMatch(/ · Reykjavík$/);
 
     // The station forecast came to the native side over https, not through any proxy.
     const xml = await fixture.requests('imo-xml');
@@ -74,7 +74,7 @@ describe('the current conditions in the program window', () => {
     await session.click(await session.findElement('.language-selector__button[data-language="en"]'));
     await session.waitFor(`document.documentElement.lang === 'en'`);
     expect(await text('#forecast-title')).toBe('Weather forecast');
-    expect(await text('#scene-status')).toMatch(/ · Akureyri · (Low|Balanced|High)$/);
+    expect(await text('#scene-status')).toMatch(/ · Akureyri$/);
     await saveScreenshot(session, 'window-hero-en.png');
   });
 });

@@ -142,7 +142,8 @@ describe('AppShellController, live', () => {
     expect(humidityTile()).toBe('88%');
     expect(text('#sunrise-value')).toBe('09:41');
     expect(text('#sunset-value')).toBe('17:43');
-    expect(text('#scene-status')).toBe('Dagur · Reykjavík · Jafnvægi');
+    expect(text('#scene-status')).toBe('Dagur · Reykjavík');
+    expect(document.getElementById('scene-status')!.title).toBe('Teikning: Jafnvægi');
     expect(text('#toggle-time')).toBe('Næst: Sólsetur');
     expect(document.querySelector('.hero-data-notice')?.hasAttribute('hidden')).toBe(true);
   });
@@ -227,7 +228,7 @@ describe('AppShellController, live', () => {
     expect(text('#temperature-value')).toBe('38');
     expect(text('#temperature-unit')).toBe('°F');
     expect(text('#wind-value')).toBe('N 4.3 m/s');
-    expect(text('#scene-status')).toBe('Day · Reykjavík · Balanced');
+    expect(text('#scene-status')).toBe('Day · Reykjavík');
   });
 
   it('steps the sky phase from night to dawn, switching stars and moon off', () => {
@@ -241,7 +242,7 @@ describe('AppShellController, live', () => {
     expect(scene.dataset.skyPhase).toBe('dawn');
     expect(scene.dataset.time).toBe('day');
     expect(shell.sceneRuntime.getState().layers).toMatchObject({ stars: false, moon: false });
-    expect(text('#scene-status')).toBe('Dögun · Reykjavík · Jafnvægi');
+    expect(text('#scene-status')).toBe('Dögun · Reykjavík');
   });
 
   it('resets the scene and asks again', async () => {

@@ -63,7 +63,9 @@ export function composeHeroTexts(input: HeroTextInput): HeroTexts {
     sunrise: sunTimeText(input.sunrise, language),
     sunset: sunTimeText(input.sunset, language),
     uv: input.uvIndex === undefined ? null : uvText(input.uvIndex, t),
-    status: [t(`appShell.sky.${input.phase}`), input.locationLabel, t(performanceKey(state.performanceLevel))].join(' · '),
+    // The rendering level is diagnostics, not weather: it goes to the tooltip.
+    status: [t(`appShell.sky.${input.phase}`), input.locationLabel].join(' · '),
+    statusDetail: `${t('appShell.renderingLevel')}: ${t(performanceKey(state.performanceLevel))}`,
     notice,
   };
 }

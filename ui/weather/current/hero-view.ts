@@ -40,6 +40,8 @@ export interface HeroTexts {
   /** Clear variant only; null leaves the tile alone. */
   uv: string | null;
   status: string;
+  /** Diagnostics for whoever wants them (the rendering level), as the status line's tooltip. */
+  statusDetail: string;
   /** A plain statement that the values are not live; "" hides it. */
   notice: string;
   /** Source and time of the reading shown; "" hides the line. */
@@ -139,6 +141,7 @@ export class HeroView {
     el['#sunset-value'].textContent = texts.sunset;
     if (texts.uv !== null) el['#uv-index-value'].textContent = texts.uv;
     el['#scene-status'].textContent = texts.status;
+    el['#scene-status'].title = texts.statusDetail;
     this.notice.textContent = texts.notice;
     this.notice.hidden = texts.notice === '';
     this.readingSource.textContent = texts.reading;
