@@ -12,6 +12,7 @@ import { sceneMessages } from './scene/scene.i18n';
 import { shellMessages } from './shell.i18n';
 import { appShellMessages } from './weather/current';
 import { forecastPanelMessages } from './weather/forecast';
+import { weatherSymbolMessages } from './weather/symbols';
 
 export const messageFragments: readonly MessageFragment[] = [
   coreMessages,
@@ -25,6 +26,7 @@ export const messageFragments: readonly MessageFragment[] = [
   volcanoMessages,
   roadWeatherMessages,
   auroraMessages,
+  weatherSymbolMessages,
 ];
 
 export const dictionaries = mergeFragments(messageFragments);

@@ -3,19 +3,11 @@ import type { Language } from '../../core/i18n/types';
 import type { PerformanceLevel } from '../../scene/scene-state';
 import { formatIcelandClockTime } from '../../core/time';
 import type { WeatherCondition } from '../model';
+import { conditionKey as symbolConditionKey } from '../symbols';
 
-const CONDITION_KEYS: Readonly<Record<WeatherCondition, string>> = {
-  clear: 'appShell.condition.clear',
-  'partly-cloudy': 'appShell.condition.partlyCloudy',
-  cloudy: 'appShell.condition.cloudy',
-  rain: 'appShell.condition.rain',
-  snow: 'appShell.condition.snow',
-  storm: 'appShell.condition.storm',
-  fog: 'appShell.condition.fog',
-};
-
+/** The text key of a known condition. */
 export function conditionKey(condition: WeatherCondition): string {
-  return CONDITION_KEYS[condition] ?? CONDITION_KEYS.cloudy;
+  return symbolConditionKey(condition);
 }
 
 export function performanceKey(level: PerformanceLevel): string {

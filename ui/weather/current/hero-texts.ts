@@ -7,6 +7,7 @@ import type { SkyPhase } from '../../scene/sky-phase';
 import { conditionKey, humidityText, performanceKey, sunTimeText, uvText } from './hero-format';
 import { compassLetters, feelsLikeCelsius, type WeatherSnapshot } from '../model';
 import { composeReading } from './hero-reading';
+import { conditionKey as symbolKey, isNightAt } from '../symbols';
 import type { HeroState, HeroTexts } from './hero-view';
 
 export interface HeroTextInput {
@@ -44,8 +45,13 @@ export function composeHeroTexts(input: HeroTextInput): HeroTexts {
   const reading = known
     ? composeReading({ snapshot: input.snapshot, providerId: input.providerId, farStationKm: input.farStationKm, language, t })
     : { source: '', station: '' };
+  // A provider's reading is night by the sun at its place and time; the scene's own weather by its sky.
+  const night = input.snapshot
+    ? isNightAt(input.snapshot.observedAt, input.snapshot.location)
+    : input.phase === 'night' || input.phase === 'twilight';
   return {
     state: heroState,
+    symbol: known ? { condition: weather.condition, night, label: t(symbolKey(weather.condition)) } : null,
     reading: reading.source,
     readingStation: reading.station,
     condition: known ? (weather.condition === null ? '—' : t(conditionKey(weather.condition))) : t('appShell.weatherLoading'),

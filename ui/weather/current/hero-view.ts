@@ -1,4 +1,6 @@
 // The current-conditions card's elements, found once, written as text.
+import type { WeatherCondition } from '../model';
+import { buildWeatherSymbol } from '../symbols';
 
 const REQUIRED = [
   '#scene-status',
@@ -21,6 +23,8 @@ export type HeroState = 'loading' | 'ready' | 'fallback' | 'error';
 
 export interface HeroTexts {
   state: HeroState;
+  /** The weather symbol beside the condition; null (nothing known yet) hides it. */
+  symbol: { condition: WeatherCondition | null; night: boolean; label: string } | null;
   condition: string;
   temperature: string;
   temperatureUnit: string;
@@ -61,6 +65,8 @@ export class HeroView {
   private readonly gust: HTMLSpanElement;
   private readonly readingSource: HTMLSpanElement;
   private readonly readingStation: HTMLSpanElement;
+  private readonly symbol: HTMLSpanElement;
+  private symbolShown = '';
 
   constructor(doc: Document = document) {
     const found: Partial<Record<RequiredSelector, HTMLElement>> = {};
@@ -78,6 +84,10 @@ export class HeroView {
     this.notice.className = 'hero-data-notice';
     this.notice.hidden = true;
     this.elements['#weather-condition'].after(this.notice);
+    this.symbol = doc.createElement('span');
+    this.symbol.className = 'hero-symbol';
+    this.symbol.hidden = true;
+    this.elements['#weather-condition'].before(this.symbol);
     this.reading = doc.createElement('p');
     this.reading.className = 'hero-reading';
     this.reading.hidden = true;
@@ -120,6 +130,7 @@ export class HeroView {
     const el = this.elements;
     this.card?.setAttribute('data-hero-state', texts.state);
     el['#weather-condition'].textContent = texts.condition;
+    this.writeSymbol(texts.symbol);
     el['#temperature-value'].textContent = texts.temperature;
     el['#temperature-unit'].textContent = texts.temperatureUnit;
     el['#wind-value'].textContent = texts.wind;
@@ -150,7 +161,18 @@ export class HeroView {
     this.reading.hidden = texts.reading === '' && texts.readingStation === '';
   }
 
+  private writeSymbol(symbol: HeroTexts['symbol']): void {
+    const shown = symbol ? `${symbol.condition}|${symbol.night}|${symbol.label}` : '';
+    if (shown === this.symbolShown) return;
+    this.symbolShown = shown;
+    this.symbol.hidden = symbol === null;
+    this.symbol.replaceChildren(...(symbol
+      ? [buildWeatherSymbol(this.symbol.ownerDocument, symbol.condition, { night: symbol.night, label: symbol.label })]
+      : []));
+  }
+
   dispose(): void {
+    this.symbol.remove();
     this.notice.remove();
     this.reading.remove();
     this.feelsLike.remove();

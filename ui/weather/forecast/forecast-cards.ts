@@ -3,16 +3,18 @@
 import type { Language } from '../../core/i18n/types';
 import { formatIcelandClockTime, icelandicDateKey } from '../../core/time';
 import type { DailyForecastPoint, HourlyForecastPoint } from '../model';
-import {
-  CONDITION_SYMBOLS, oneDecimal, probabilitySuffix, weekdayKeyOf, wholeNumber,
-} from './forecast-format';
+import { oneDecimal, probabilitySuffix, weekdayKeyOf, wholeNumber } from './forecast-format';
 import { compassLetters } from '../model';
+import type { GeoPoint } from '../../scene/sun-times';
+import { buildWeatherSymbol, conditionKey, isNightAt } from '../symbols';
 
 export interface CardContext {
   language: Language;
   t: (key: string) => string;
   /** Celsius to the display unit. */
   temperature: (celsius: number) => number;
+  /** The forecast's place, for telling night hours from day ones. */
+  place?: GeoPoint | null;
 }
 
 function element<K extends keyof HTMLElementTagNameMap>(
@@ -38,10 +40,9 @@ const isoInstant = (instant: Date): string => instant.toISOString();
 /** A missing value reads "—" alone, never "— m/s". */
 const withUnit = (text: string, unit: string): string => (text === '—' ? text : `${text} ${unit}`);
 
-function icon(doc: Document, point: { condition: HourlyForecastPoint['condition'] }): HTMLSpanElement {
-  // An unknown weather word gets no symbol rather than a guessed one.
-  const node = element(doc, 'span', 'forecast-icon', point.condition === null ? '—' : CONDITION_SYMBOLS[point.condition]);
-  node.setAttribute('aria-hidden', 'true');
+function icon(doc: Document, condition: HourlyForecastPoint['condition'], night: boolean, context: CardContext): HTMLSpanElement {
+  const node = element(doc, 'span', 'forecast-icon');
+  node.append(buildWeatherSymbol(doc, condition, { night, label: context.t(conditionKey(condition)) }));
   return node;
 }
 
@@ -70,7 +71,7 @@ export function buildHourCard(doc: Document, point: HourlyForecastPoint, context
   card.dataset.condition = point.condition ?? 'unknown';
   card.append(
     timeElement(doc, point.time, time, isoInstant),
-    icon(doc, point),
+    icon(doc, point.condition, isNightAt(point.time, context.place), context),
     element(doc, 'strong', 'forecast-temperature', `${temperature}°`),
     windLine(doc, point.windDirectionDegrees, letters, withUnit(wind, 'm/s')),
     element(doc, 'span', 'forecast-hour-gust', gust === null ? '' : `${t('forecast.gusts')} ${oneDecimal(gust, language)} m/s`),
@@ -103,7 +104,8 @@ export function buildDayCard(doc: Document, point: DailyForecastPoint, context: 
 
   card.append(
     timeElement(doc, point.date, weekday, icelandicDateKey),
-    icon(doc, point),
+    // A day's symbol stands for its daylight hours.
+    icon(doc, point.condition, false, context),
     range,
     element(doc, 'span', 'forecast-precipitation', `💧 ${withUnit(amount, 'mm')}${probabilitySuffix(point.precipitationProbability)}`),
   );

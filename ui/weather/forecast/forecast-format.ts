@@ -2,17 +2,6 @@
 import { formatFixed, separatorFor } from '../../core/units/format-number';
 import type { Language } from '../../core/i18n/types';
 import { ICELAND_TIME_ZONE } from '../../core/time';
-import type { WeatherCondition } from '../model';
-
-export const CONDITION_SYMBOLS: Readonly<Record<WeatherCondition, string>> = Object.freeze({
-  clear: '☀️',
-  'partly-cloudy': '🌤️',
-  cloudy: '☁️',
-  rain: '🌧️',
-  snow: '❄️',
-  storm: '🌩️',
-  fog: '🌫️',
-});
 
 export const WEEKDAY_KEYS = ['sun', 'mon', 'tue', 'wed', 'thu', 'fri', 'sat'] as const;
 

@@ -51,7 +51,7 @@ describe('ForecastPanel', () => {
     const clock = '12:00';
     expect(hour.querySelector('time')?.textContent).toBe(clock);
     expect(hour.querySelector('time')?.getAttribute('datetime')).toBe('2026-02-15T12:00:00.000Z');
-    expect(hour.querySelector('.forecast-icon')?.getAttribute('aria-hidden')).toBe('true');
+    expect(hour.querySelector('.forecast-icon svg')?.getAttribute('aria-label')).toBe('Skýjað');
     expect(hour.querySelector('.forecast-temperature')?.textContent).toBe('5°');
     // Where the wind comes from in the language's letters, its arrow, then the hour's precipitation.
     expect(hour.querySelector('.forecast-wind-text')?.textContent).toBe('ASA 4,2 m/s');

@@ -160,6 +160,7 @@ export class ForecastPanel {
       language: this.localization.language,
       t: (key) => this.t(key),
       temperature: (celsius) => this.units.convertTemperatureFromCelsius(celsius),
+      place: forecast.location,
     };
     this.hourlyTrack.replaceChildren(
       ...forecast.hourly.slice(0, HOURLY_CARD_COUNT).map((point) => buildHourCard(this.doc, point, context)),
