@@ -2,7 +2,7 @@
 // by the fixture service.
 import { describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
-import { chooseLocation, screenshot, useWeatherSuite, waitForForecast, waitForHero } from './weather-page';
+import { chooseLocation, screenshot, useWeatherSuite, viewportScreenshot, waitForForecast, waitForHero } from './weather-page';
 
 const { fixture, open } = useWeatherSuite();
 
@@ -63,6 +63,16 @@ describe('current conditions in chromium', () => {
     await page.reload();
     await page.waitForSelector('#scene[data-provider-location-id="akureyri"][data-provider-status="ready"]');
     expect(await heroText(page, '#location-name')).toBe('Akureyri');
+  });
+
+  it.each([[800, 600], [1280, 800], [1920, 1080]])('shows the card and the start of the forecast at %i × %i (screenshot for review)', async (width, height) => {
+    const page = await open({ viewport: { width, height } });
+    await waitForHero(page);
+    await waitForForecast(page, 'ready');
+    await viewportScreenshot(page, `first-screen-${width}x${height}.png`);
+    const firstHour = await page.locator('.forecast-hour-card').first().boundingBox();
+    expect(firstHour).toBeTruthy();
+    expect(firstHour!.y).toBeLessThan(height);
   });
 
   it('paints the picker\'s results above the forecast panel at 800 × 600', async () => {

@@ -51,6 +51,12 @@ export async function screenshot(page: Page, name: string): Promise<void> {
   await page.screenshot({ path: resolve(ARTIFACTS_DIR, name), fullPage: true });
 }
 
+/** What the window shows, without scrolling. */
+export async function viewportScreenshot(page: Page, name: string): Promise<void> {
+  mkdirSync(ARTIFACTS_DIR, { recursive: true });
+  await page.screenshot({ path: resolve(ARTIFACTS_DIR, name) });
+}
+
 export async function texts(page: Page, selector: string): Promise<string[]> {
   return page.$$eval(selector, (elements) => elements.map((element) => element.textContent ?? ''));
 }
