@@ -73,6 +73,15 @@ describe('current conditions in chromium', () => {
     const firstHour = await page.locator('.forecast-hour-card').first().boundingBox();
     expect(firstHour).toBeTruthy();
     expect(firstHour!.y).toBeLessThan(height);
+    if (width === 800) {
+      // The hours run past the edge: the row says so and scrolls by keyboard.
+      const track = page.locator('.forecast-hourly-track');
+      expect(await track.getAttribute('data-scroll-more')).toBe('true');
+      await track.focus();
+      await page.keyboard.press('ArrowRight');
+      await page.waitForSelector('.forecast-hourly-track[data-scroll-back="true"]');
+      expect(await track.evaluate((el) => el.scrollLeft)).toBeGreaterThan(0);
+    }
   });
 
   it('paints the picker\'s results above the forecast panel at 800 × 600', async () => {

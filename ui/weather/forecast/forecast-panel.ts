@@ -197,6 +197,15 @@ export class ForecastPanel {
     list.tabIndex = 0;
     list.dataset.i18nAriaLabel = ariaKey;
     list.setAttribute('aria-label', this.t(ariaKey));
+    // A fading edge says there is more to scroll to; the list scrolls by keyboard once focused.
+    const cue = (): void => {
+      const more = list.scrollLeft + list.clientWidth < list.scrollWidth - 2;
+      list.dataset.scrollMore = String(more);
+      list.dataset.scrollBack = String(list.scrollLeft > 2);
+    };
+    list.addEventListener('scroll', cue, { passive: true });
+    new ResizeObserver(cue).observe(list);
+    new MutationObserver(cue).observe(list, { childList: true });
     return list;
   }
 
