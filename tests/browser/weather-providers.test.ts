@@ -85,7 +85,7 @@ describe('forecast from the fixture service', () => {
       station: { id: '1477' },
       days: 7,
     });
-    expect(result.hours).toHaveLength(24);
+    expect(result.hours).toHaveLength(48);
     expect(result.hours[0]).toBeGreaterThanOrEqual(result.now - 3_600_000);
   });
 
@@ -99,7 +99,7 @@ describe('forecast from the fixture service', () => {
       station: null,
       days: 7,
     });
-    expect(result.hours).toHaveLength(24);
+    expect(result.hours).toHaveLength(48);
     expect(result.now - result.hours[0]).toBeGreaterThanOrEqual(0);
     expect(result.now - result.hours[0]).toBeLessThan(3_600_000);
   });

@@ -10,7 +10,7 @@ import { withTimeout } from '../../core/helpers';
 import type { Forecast, ForecastProvider, HourlyForecastPoint, ProviderOptions } from '../model';
 
 const HORIZON_DAYS = 8;
-const HOURLY_POINTS = 24;
+const HOURLY_POINTS = 48;
 
 /** Hourly (and coarse daily) forecast for any coordinate from the nearest IMO station. */
 export class ImoAutoForecastProvider implements ForecastProvider {

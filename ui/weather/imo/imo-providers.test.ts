@@ -235,12 +235,12 @@ describe('ImoAutoForecastProvider', () => {
     expect(tie.daily[0].condition).toBe('rain');
   });
 
-  it('caps a full eight-day forecast at 24 hours and seven days, and names the answering station', async () => {
+  it('caps a full eight-day forecast at 48 hours and seven days, and names the answering station', async () => {
     const body = stationForecastXml({ start: new Date('2026-10-11T11:00:00Z'), stationId: '3471', name: 'Akureyri' });
     const transport = new FakeXmlTransport({ body });
     const forecast = await provider(transport).getForecast({ latitude: 65.6885, longitude: -18.1262 });
     expect(transport.queries[0]).toMatch(/&ids=3471$/);
-    expect(forecast.hourly).toHaveLength(24);
+    expect(forecast.hourly).toHaveLength(48);
     expect(forecast.daily).toHaveLength(7);
     expect(forecast.sourceStation).toEqual({ id: '3471', name: 'Akureyri', distanceKm: 1.1 });
     expect(forecast.location.name).toBe('Akureyri');

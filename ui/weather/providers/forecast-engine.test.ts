@@ -63,7 +63,7 @@ describe('ForecastEngine', () => {
       forecast: { providerId: 'open-meteo-forecast' },
     });
     // The answer starts at local midnight; the list starts at 11:00, the hour holding 11:40.
-    expect(result.forecast.hourly).toHaveLength(24);
+    expect(result.forecast.hourly).toHaveLength(48);
     expect(result.forecast.hourly[0].time).toEqual(new Date('2026-10-11T11:00:00Z'));
     expect(result.forecast.daily).toHaveLength(7);
   });
@@ -79,7 +79,7 @@ describe('ForecastEngine', () => {
       fallbackReason: 'Open-Meteo forecast request failed with HTTP 503.',
       forecast: { providerId: 'imo-auto-forecast', sourceStation: { id: '1477' } },
     });
-    expect(result.forecast.hourly).toHaveLength(24);
+    expect(result.forecast.hourly).toHaveLength(48);
     expect(result.forecast.daily).toHaveLength(7);
   });
 

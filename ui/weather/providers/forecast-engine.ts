@@ -2,7 +2,8 @@ import { abortError, errorText, isAbortError } from '../../core/helpers';
 import { HOUR_MS } from '../../core/time';
 import type { Forecast, ForecastProvider, HourlyForecastPoint, ProviderOptions } from '../model';
 
-const HOURLY_POINTS = 24;
+// Two days: the meteogram draws them all, the hour cards the first twelve.
+const HOURLY_POINTS = 48;
 const DAILY_POINTS = 7;
 const MIN_IMO_DAYS = 5;
 
