@@ -13,6 +13,7 @@ import { shellMessages } from './shell.i18n';
 import { appShellMessages } from './weather/current';
 import { forecastPanelMessages } from './weather/forecast';
 import { weatherSymbolMessages } from './weather/symbols';
+import { meteogramMessages } from './weather/forecast/meteogram';
 
 export const messageFragments: readonly MessageFragment[] = [
   coreMessages,
@@ -27,6 +28,7 @@ export const messageFragments: readonly MessageFragment[] = [
   roadWeatherMessages,
   auroraMessages,
   weatherSymbolMessages,
+  meteogramMessages,
 ];
 
 export const dictionaries = mergeFragments(messageFragments);

@@ -146,7 +146,7 @@ describe('ForecastPanel', () => {
     units.setTemperatureUnit('fahrenheit');
     panel.refresh();
     expect(text('h2')).toBe('Weather forecast');
-    expect(text('h3')).toBe('Next 12 hours');
+    expect(text('h3[data-i18n="forecast.hourly.title"]')).toBe('Next 12 hours');
     expect(panel.element.querySelector('.forecast-daily-grid')?.getAttribute('aria-label')).toBe('Seven-day weather forecast');
     expect(text('.forecast-hour-card .forecast-temperature')).toBe('41°');
     expect(text('.forecast-hour-card .forecast-wind-text')).toBe('ESE 4.2 m/s');

@@ -1,6 +1,6 @@
-// The forecast panel: a header saying where the data came from, twelve hour
-// cards and seven day cards. The skeleton is built once; only the cards are
-// replaced on each render.
+// The forecast panel: a header saying where the data came from, the meteogram
+// of the next two days, twelve hour cards and seven day cards. The skeleton is
+// built once; only the chart and the cards are replaced on each render.
 import { localization as sharedLocalization } from '../../core/i18n/localization';
 import type { LocalizationStore } from '../../core/i18n/localization-store';
 import { units as sharedUnits } from '../../core/units/units';
@@ -10,6 +10,7 @@ import { buildDayCard, buildHourCard, type CardContext } from './forecast-cards'
 import { formatIcelandClockTime, machineDiffersFromIceland } from '../../core/time';
 import { forecastQuality, providerLines, type ForecastSources, type ImoHealth } from './forecast-provider-lines';
 import { failureText } from '../../core/i18n';
+import { Meteogram } from './meteogram';
 
 export const HOURLY_CARD_COUNT = 12;
 export const DAILY_CARD_COUNT = 7;
@@ -33,6 +34,7 @@ export class ForecastPanel {
   private readonly updatedLine: HTMLTimeElement;
   private readonly hourlyTrack: HTMLDivElement;
   private readonly dailyGrid: HTMLDivElement;
+  private readonly meteogram: Meteogram;
   private readonly localization: LocalizationStore;
   private readonly units: UnitPreferences;
   private status: ForecastPanelStatus = 'hidden';
@@ -73,8 +75,11 @@ export class ForecastPanel {
 
     this.hourlyTrack = this.list('forecast-hourly-track', 'forecast.hourly.aria');
     this.dailyGrid = this.list('forecast-daily-grid', 'forecast.daily.aria');
+    this.meteogram = new Meteogram(doc, this.localization, this.units);
     panel.append(
       header,
+      // What people look at before they read the cards.
+      this.meteogram.element,
       this.section('forecast.hourly.title', this.hourlyTrack),
       this.section('forecast.daily.title', this.dailyGrid),
     );
@@ -115,6 +120,7 @@ export class ForecastPanel {
     this.clearDetail();
     this.hourlyTrack.replaceChildren();
     this.dailyGrid.replaceChildren();
+    this.meteogram.clear();
   }
 
   /** Language or unit change: the current state again in the current texts and units. */
@@ -162,6 +168,7 @@ export class ForecastPanel {
       temperature: (celsius) => this.units.convertTemperatureFromCelsius(celsius),
       place: forecast.location,
     };
+    this.meteogram.render(forecast.hourly);
     this.hourlyTrack.replaceChildren(
       ...forecast.hourly.slice(0, HOURLY_CARD_COUNT).map((point) => buildHourCard(this.doc, point, context)),
     );
