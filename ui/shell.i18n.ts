@@ -3,6 +3,7 @@ export const shellMessages = {
   is: {
     'appShell.sceneAria': 'Lifandi veðursena',
     'appShell.providerLabel': 'Scene Engine · prufugögn',
+    'appShell.providerLabelLive': 'Lifandi gögn · Veðurstofa Íslands o.fl.',
     'appShell.liveScene': 'Lifandi sena',
     'appShell.currentLocation': 'Núverandi staðsetning',
     'appShell.temperatureAria': 'Hitastig',
@@ -19,6 +20,7 @@ export const shellMessages = {
   en: {
     'appShell.sceneAria': 'Live weather scene',
     'appShell.providerLabel': 'Scene Engine · test data',
+    'appShell.providerLabelLive': 'Live data · Icelandic Met Office and more',
     'appShell.liveScene': 'Live scene',
     'appShell.currentLocation': 'Current location',
     'appShell.temperatureAria': 'Temperature',

@@ -37,6 +37,8 @@ describe('current conditions in chromium', () => {
     expect(await heroText(page, '#sunset-value')).toMatch(/^\d{2}:\d{2}$/);
     expect(await heroText(page, '#scene-status')).toMatch(/^(Dögun|Dagur|Sólsetur|Rökkur|Nótt) · Reykjavík$/);
     expect(await page.getAttribute('#scene-status', 'title')).toMatch(/^Teikning: (Lágt|Jafnvægi|Hátt)$/);
+    // Live data is never called test data in the top bar.
+    expect(await heroText(page, '.provider-label')).toMatch(/^Lifandi gögn · /);
     expect(await page.isHidden('.hero-data-notice')).toBe(true);
 
     await waitForForecast(page, 'ready');

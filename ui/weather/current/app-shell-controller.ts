@@ -13,7 +13,7 @@ import { publishSceneWeather, SceneRuntime, SkyPhaseControls, skyPhaseOf, type S
 import type { AppShellOptions, DataMode, DeveloperPanelPort } from './app-shell-types';
 import { CurrentCardView, unknownFacts, type CurrentCardFacts } from './current-card-view';
 import { currentWeatherSources, requestCurrentWeather, type CurrentWeatherSources, type LateParts } from './current-weather-request';
-import { enterLiveMode, enterMockMode, initialDataMode, SimulationMode } from './data-modes';
+import { enterLiveMode, enterMockMode, initialDataMode, SimulationMode, writeProviderLabel } from './data-modes';
 import { writeProviderError, writeProviderLoading, writeProviderResult, writeUvIndex, writeVisualPreset } from './provider-attributes';
 import { farStationKm } from './far-station';
 import { withSunTimes, withWeather } from './scene-updates';
@@ -256,6 +256,9 @@ export class AppShellController {
     if (this.developerDataMode === 'simulation') this.simulation.followSky(phase);
     publishSceneWeather(this.scene, state.weather);
     view.write(state, phase, this.developerDataMode, this.facts);
+    const source = this.facts.weatherSource;
+    const testData = this.developerDataMode !== 'live' || source === 'preset' || source === 'simulation';
+    writeProviderLabel(this.scene.ownerDocument, testData, (key) => this.localization.t(key));
     if (this.variant === 'clear') writeUvIndex(this.scene, this.facts.uvIndex);
   };
 

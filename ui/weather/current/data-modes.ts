@@ -22,6 +22,19 @@ export function enterMockMode(scene: HTMLElement, engine: WeatherEngine): void {
   scene.setAttribute('data-provider-mode', 'mock');
 }
 
+/**
+ * The top bar's word for the data on screen: "test data" only while it really
+ * is (the built-in record, a simulation or a preset); live, where it comes from.
+ * Written through the element's text key so a language change keeps it.
+ */
+export function writeProviderLabel(doc: Document, testData: boolean, t: (key: string) => string): void {
+  const label = doc.querySelector<HTMLElement>('.provider-label');
+  const key = testData ? 'appShell.providerLabel' : 'appShell.providerLabelLive';
+  if (!label || label.dataset.i18n === key) return;
+  label.dataset.i18n = key;
+  label.textContent = t(key);
+}
+
 /** What a simulation changes on the scene, and gives back when it ends. */
 export class SimulationMode {
   private readonly auroraScore: SimulationAuroraScore;
