@@ -23,3 +23,31 @@ export const SCENE_WEATHERS: readonly SceneWeatherCase[] = [
 export function sceneWeatherCase(name: string): SceneWeatherCase | undefined {
   return SCENE_WEATHERS.find((entry) => entry.name === name);
 }
+
+/**
+ * A WebDriver script body (arguments[0]: a SceneWeatherCase) that puts a
+ * weather into a running program as the current-conditions card would: the
+ * nine weather attributes, the sky phase and lighting override, then the
+ * scene-weather event. The valley fog follows the scene state, which only
+ * the app shell changes, so it keeps the fixture weather's fog.
+ */
+export const APPLY_WEATHER_SCRIPT = `
+  const entry = arguments[0];
+  const scene = document.getElementById('scene');
+  const w = entry.weather;
+  const fixed = (value, digits) => Number(value).toFixed(digits);
+  scene.setAttribute('data-lighting-phase-override', entry.phase);
+  scene.setAttribute('data-sky-phase', entry.phase);
+  scene.setAttribute('data-time', entry.phase === 'night' ? 'night' : 'day');
+  scene.setAttribute('data-weather-condition', w.condition);
+  scene.setAttribute('data-weather-temperature', fixed(w.temperatureCelsius, 2));
+  scene.setAttribute('data-weather-dew-point', fixed(w.dewPointCelsius, 2));
+  scene.setAttribute('data-weather-humidity', fixed(w.humidity, 3));
+  scene.setAttribute('data-weather-cloud-cover', fixed(w.cloudCover, 3));
+  scene.setAttribute('data-weather-precipitation', fixed(w.precipitationIntensity, 3));
+  scene.setAttribute('data-weather-wind-speed', fixed(w.windSpeedMetersPerSecond, 2));
+  scene.setAttribute('data-weather-wind-direction', fixed(w.windDirectionDegrees, 1));
+  scene.setAttribute('data-weather-visibility', fixed(w.visibilityMeters, 0));
+  scene.dispatchEvent(new CustomEvent('frelka:scene-weather-change', { detail: Object.assign({}, w), bubbles: false }));
+  return scene.getAttribute('data-scene-condition');
+`;

@@ -30,6 +30,14 @@ export const SKY_REGIONS: readonly Region[] = [
   { name: 'frame', x: 0, y: 0, width: 1280, height: 800 },
 ];
 
+/** The same looks in the program window, where the full dashboard covers the left and the bottom. */
+export const WINDOW_SKY_REGIONS: readonly Region[] = [
+  { name: 'sky', x: 700, y: 140, width: 560, height: 190 },
+  { name: 'ridges', x: 660, y: 380, width: 600, height: 130 },
+  { name: 'ground', x: 660, y: 400, width: 600, height: 130 },
+  { name: 'frame', x: 660, y: 100, width: 620, height: 430 },
+];
+
 /** Source of an async function (dataUrl, regions) => Record<name, RegionStats>, for page.evaluate or WebDriver. */
 export const REGION_STATS_SOURCE = `async (dataUrl, regions) => {
   const image = new Image();

@@ -147,6 +147,11 @@ export class WebDriverSession {
     return Buffer.from(await this.call<string>('GET', '/screenshot'), 'base64');
   }
 
+  /** Resizes the program's window (its content follows). */
+  setWindowRect(width: number, height: number): Promise<unknown> {
+    return this.call('POST', '/window/rect', { width, height });
+  }
+
   windowHandles(): Promise<string[]> {
     return this.call('GET', '/window/handles');
   }

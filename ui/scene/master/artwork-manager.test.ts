@@ -79,7 +79,7 @@ describe('ArtworkManager', () => {
     expect(root.hasAttribute('data-measured-motion-fps')).toBe(false);
   });
 
-  it('switches a 20 fps machine to legacy at the first frame after 2.5 s', () => {
+  it('switches a machine that stays at 20 fps to legacy once it has been slow for 2.5 s more', () => {
     const root = mount();
     let switchedAt = 0;
     frames.runAt(20, 10_000, () => {
@@ -88,7 +88,8 @@ describe('ArtworkManager', () => {
         return true;
       }
     });
-    expect(switchedAt).toBeCloseTo(2500, 6);
+    // Measured from 2.5 s on, slow since the frame before: legacy 2.5 s later.
+    expect(switchedAt).toBeCloseTo(4950, 6);
     expect(root.dataset.measuredMotionFps).toBe('20.0');
     expect(artwork().style.getPropertyValue('--scene-shift-x')).toBe('0%');
     expect(artwork().style.getPropertyValue('--scene-shift-y')).toBe('0%');
@@ -114,16 +115,23 @@ describe('ArtworkManager', () => {
     expect(host.dataset.graphicsProfile).toBe('standard');
     expect(Number(root.dataset.measuredMotionFps)).toBeCloseTo(60, 0);
     // The window still catches a slow machine after it became visible again.
-    frames.runAt(15, 43_000);
+    frames.runAt(15, 46_000);
     expect(host.dataset.graphicsProfile).toBe('legacy');
   });
 
   it('still catches a stall of frames while visible', () => {
     mount();
     frames.runAt(60, 4000);
-    frames.clock = 6000; // two seconds without a frame, page visible
-    frames.runAt(60, 6100);
+    frames.clock = 7000; // three seconds without a frame, page visible
+    frames.runAt(60, 7100);
     expect(host.dataset.graphicsProfile).toBe('legacy');
+  });
+
+  it('keeps motion through a short slow stretch, as at start-up or a change of weather', () => {
+    mount();
+    frames.runAt(12, 3000);
+    frames.runAt(60, 12_000);
+    expect(host.dataset.graphicsProfile).toBe('standard');
   });
 
   it('removes itself and its attributes on dispose', () => {

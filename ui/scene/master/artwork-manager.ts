@@ -9,6 +9,13 @@ import { viewportProfileOf } from './viewport-profile';
 /** Below this rate the scene falls back to the static look for good. */
 export const MINIMUM_MOTION_FPS = 24;
 
+/**
+ * How long the measured rate must stay below the minimum. Start-up (the first
+ * answers, decoding the artwork) and a weather or lighting change each cost a
+ * few slow frames; only a machine that stays slow loses its motion.
+ */
+export const SUSTAINED_SLOWNESS_MILLISECONDS = 2500;
+
 export interface FrameScheduler {
   request(callback: FrameRequestCallback): number;
   cancel(handle: number): void;
@@ -71,6 +78,9 @@ export class ArtworkManager {
   private shiftX = '';
   private shiftY = '';
   private measured = '';
+  private lastFrameAt = 0;
+  /** When the measured rate went below the minimum, or null while it is not. */
+  private slowSince: number | null = null;
   /** Shift steps in percent of the artwork, a device pixel each (0 until measured). */
   private stepX = 0;
   private stepY = 0;
@@ -129,6 +139,8 @@ export class ArtworkManager {
     this.root.setAttribute('data-motion-profile', 'ambient');
     this.startTime = this.now();
     this.probe.restart(this.startTime);
+    this.slowSince = null;
+    this.lastFrameAt = 0;
     document.addEventListener('visibilitychange', this.onVisibilityChange);
     this.frameHandle = this.frames.request(this.onFrame);
     this.grading.start();
@@ -201,10 +213,15 @@ export class ArtworkManager {
         this.root.setAttribute('data-measured-motion-fps', text);
       }
       if (rate < this.minimumMotionFps) {
-        this.disableMotion();
-        return;
-      }
+        // Slow at least since the previous frame: a long stall counts in full.
+        this.slowSince ??= Math.min(timestamp, this.lastFrameAt || timestamp);
+        if (timestamp - this.slowSince >= SUSTAINED_SLOWNESS_MILLISECONDS) {
+          this.disableMotion();
+          return;
+        }
+      } else this.slowSince = null;
     }
+    this.lastFrameAt = timestamp;
     const seconds = (timestamp - this.startTime) / 1000;
     const driftX = Math.sin(0.08 * seconds) * 0.35;
     const driftY = Math.cos(0.06 * seconds) * 0.2;
@@ -242,6 +259,8 @@ export class ArtworkManager {
   private readonly onVisibilityChange = (): void => {
     // Frames stop while hidden: begin a fresh window of visible time either way.
     this.probe.restart(this.now());
+    this.slowSince = null;
+    this.lastFrameAt = 0;
   };
 
   private readonly onPointerMove = (event: PointerEvent): void => {

@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import type { ArtworkBaker } from './artwork-baker';
 import type { ArtworkGrade } from './artwork-grade';
-import { GRADE_EASE_MILLISECONDS, GradedArtwork } from './graded-artwork';
+import { GRADE_EASE_MILLISECONDS, GRADE_EASE_STEPS, GradedArtwork, mixGrade } from './graded-artwork';
 
 const SOURCE = 'http://scene.test/horizon.webp';
 
@@ -70,18 +70,38 @@ describe('GradedArtwork', () => {
     expect([mode(), artwork.src]).toEqual(['baked', 'blob:night']);
   });
 
-  it('eases a later grade live from the one on screen, then bakes it', async () => {
+  it('eases a later grade in baked steps from the one on screen, never live', async () => {
     await grade(0.36, 'rgb(8 22 58 / 0.56)');
     await baker.finish(0, 'blob:night');
     await grade(0.98, 'rgb(255 174 112 / 0.12)');
-    // Live again at once, with the filter released so the style sheet eases it.
-    expect([mode(), artwork.src, artwork.style.filter, artwork.style.transition]).toEqual(['live', SOURCE, '', '']);
-    await baker.finish(1, 'blob:dawn');
-    await elapse(GRADE_EASE_MILLISECONDS - 100);
-    expect(mode()).toBe('live');
-    await elapse(400);
-    expect([mode(), artwork.src]).toEqual(['baked', 'blob:dawn']);
-    expect(baker.released).toEqual(['blob:night']);
+    const shown: string[] = [];
+    for (let step = 1; step <= GRADE_EASE_STEPS; step += 1) {
+      expect(mode()).toBe('baked');
+      await baker.finish(step, `blob:step-${step}`);
+      await elapse(GRADE_EASE_MILLISECONDS / GRADE_EASE_STEPS);
+      shown.push(artwork.src);
+    }
+    expect(shown).toEqual(['blob:step-1', 'blob:step-2', 'blob:step-3', 'blob:step-4']);
+    expect(baker.calls[1]!.grade).toEqual({ brightness: 0.515, contrast: 1.18, saturation: 0.56, tint: 'rgb(70 60 72 / 0.45)' });
+    expect(baker.calls[GRADE_EASE_STEPS]!.grade.tint).toBe('rgb(255 174 112 / 0.12)');
+    expect(baker.released).toEqual(['blob:night', 'blob:step-1', 'blob:step-2', 'blob:step-3']);
+  });
+
+  it('releases a step a newer grade has overtaken and eases from what is on screen', async () => {
+    await grade(0.36, 'rgb(8 22 58 / 0.56)');
+    await baker.finish(0, 'blob:night');
+    await grade(0.98, 'rgb(255 174 112 / 0.12)');
+    await baker.finish(1, 'blob:dawn-1');
+    await grade(0.94, 'rgb(255 126 82 / 0.16)');
+    await elapse(GRADE_EASE_MILLISECONDS);
+    expect(baker.released).toContain('blob:dawn-1');
+    expect(artwork.src).toBe('blob:night');
+    expect(baker.calls[2]!.grade).toEqual(mixGrade({ brightness: 0.36, contrast: 1.18, saturation: 0.56, tint: 'rgb(8 22 58 / 0.56)' }, { brightness: 0.94, contrast: 1.18, saturation: 0.56, tint: 'rgb(255 126 82 / 0.16)' }, 0.25));
+  });
+
+  it('mixes a tint into a transparent one by strength only', () => {
+    const day = { brightness: 1, contrast: 1, saturation: 1, tint: 'transparent' };
+    expect(mixGrade(day, { ...day, tint: 'rgb(8 22 58 / 0.56)' }, 0.5).tint).toBe('rgb(8 22 58 / 0.28)');
   });
 
   it('drops a copy that a newer grade has overtaken', async () => {

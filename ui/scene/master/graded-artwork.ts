@@ -1,11 +1,32 @@
-import { gradeFilter, gradeKey, isIdentityGrade, type ArtworkGrade } from './artwork-grade';
+import { gradeFilter, gradeKey, isIdentityGrade, parseTint, type ArtworkGrade } from './artwork-grade';
 import type { ArtworkBaker } from './artwork-baker';
 
 /** The lighting grade eases over this long in the style sheet. */
 export const GRADE_EASE_MILLISECONDS = 4000;
 const SETTLE_MARGIN_MILLISECONDS = 250;
 
+/** A new grade is shown in this many baked steps over the ease. */
+export const GRADE_EASE_STEPS = 4;
+
 export type ArtworkGradeMode = 'live' | 'baked';
+
+/** The grade a fraction of the way from one grade to another, tint included. */
+export function mixGrade(from: ArtworkGrade, to: ArtworkGrade, t: number): ArtworkGrade {
+  const mix = (a: number, b: number) => a + (b - a) * t;
+  const a = parseTint(from.tint);
+  const b = parseTint(to.tint);
+  // A transparent end keeps the other end's colour, so only its strength eases.
+  const ca = a.alpha === 0 ? b : a;
+  const cb = b.alpha === 0 ? a : b;
+  const channel = (x: number, y: number) => Math.round(mix(x, y));
+  const alpha = Math.round(mix(a.alpha, b.alpha) * 1000) / 1000;
+  return {
+    brightness: Math.round(mix(from.brightness, to.brightness) * 1000) / 1000,
+    contrast: Math.round(mix(from.contrast, to.contrast) * 1000) / 1000,
+    saturation: Math.round(mix(from.saturation, to.saturation) * 1000) / 1000,
+    tint: `rgb(${channel(ca.red, cb.red)} ${channel(ca.green, cb.green)} ${channel(ca.blue, cb.blue)} / ${alpha})`,
+  };
+}
 
 function readGrade(root: HTMLElement): ArtworkGrade {
   const number = (name: string) => {
@@ -25,8 +46,11 @@ function readGrade(root: HTMLElement): ArtworkGrade {
  * has to be filtered and blended again whenever it moves, which on software
  * rendering makes every drift step a slow frame. Once a grade has settled the
  * artwork shows a copy with the grade and the tint in its pixels
- * (`data-artwork-grade` "baked": no filter, veil not painted); while a new
- * grade eases in, the live filter and veil run as before ("live").
+ * (`data-artwork-grade` "baked": no filter, veil not painted). A new grade
+ * eases in as a few baked steps, each one repaint, rather than as a live
+ * filter transition that repaints the whole scene on every frame for 4 s
+ * (too slow a stretch for the frame-rate probe on a software painter). The
+ * live filter and veil remain for engines that cannot read pixels.
  */
 export class GradedArtwork {
   private observer: MutationObserver | null = null;
@@ -38,6 +62,7 @@ export class GradedArtwork {
   private bakedUrl: string | null = null;
   private settleTimer: ReturnType<typeof setTimeout> | null = null;
   private active = false;
+  private abandonWait: (() => void) | null = null;
   private sawGrade = false;
 
   constructor(
@@ -97,11 +122,15 @@ export class GradedArtwork {
     this.cancel();
     // No lighting layer yet: the plain artwork is already what is wanted.
     if (!this.sawGrade && isIdentityGrade(grade)) return;
-    // The first grade is drawn without easing; later ones ease in live.
+    // The first grade is drawn without easing; later ones ease in.
     const eased = this.sawGrade;
     this.sawGrade = true;
-    if (this.mode === 'baked') this.showLive(this.shown);
     const generation = this.generation;
+    if (eased && this.mode === 'baked' && this.shown) {
+      void this.stepTo(this.shown, grade, generation);
+      return;
+    }
+    if (this.mode === 'baked') this.showLive(this.shown);
     const readyAt = eased ? this.now() + GRADE_EASE_MILLISECONDS + SETTLE_MARGIN_MILLISECONDS : 0;
     void this.baker.bake(this.source, grade).then((url) => {
       if (!url) return;
@@ -111,6 +140,35 @@ export class GradedArtwork {
       }
       this.whenSettled(readyAt, generation, () => void this.showBaked(url, grade, generation));
     });
+  }
+
+  /** Bakes and shows the steps one after another, each at its time in the ease. */
+  private async stepTo(from: ArtworkGrade, to: ArtworkGrade, generation: number): Promise<void> {
+    const start = this.now();
+    for (let step = 1; step <= GRADE_EASE_STEPS; step += 1) {
+      const grade = step === GRADE_EASE_STEPS ? to : mixGrade(from, to, step / GRADE_EASE_STEPS);
+      const url = await this.baker.bake(this.source, grade);
+      if (!url) {
+        if (generation === this.generation && this.active) this.showLive(this.shown);
+        return;
+      }
+      if (generation !== this.generation || !this.active) {
+        this.baker.release(url);
+        return;
+      }
+      const readyAt = start + (GRADE_EASE_MILLISECONDS * step) / GRADE_EASE_STEPS;
+      const shown = await new Promise<boolean>((resolve) => {
+        // A newer grade or stop cancels the wait (see cancel), so the copy is released.
+        this.abandonWait = () => resolve(false);
+        this.whenSettled(readyAt, generation, () => resolve(true));
+      });
+      this.abandonWait = null;
+      if (!shown || generation !== this.generation || !this.active) {
+        this.baker.release(url);
+        return;
+      }
+      await this.showBaked(url, grade, generation);
+    }
   }
 
   private whenSettled(readyAt: number, generation: number, show: () => void): void {
@@ -171,6 +229,8 @@ export class GradedArtwork {
 
   private cancel(): void {
     this.generation += 1;
+    this.abandonWait?.();
+    this.abandonWait = null;
     if (this.settleTimer !== null) clearTimeout(this.settleTimer);
     this.settleTimer = null;
   }

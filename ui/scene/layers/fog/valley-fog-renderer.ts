@@ -119,7 +119,10 @@ export class FogRenderer {
   }
 
   private writeMotion(element: HTMLDivElement, band: ComposedBand): void {
-    set(element.style, 'transform', `translate(${fixed(band.drift, 2)}%, ${fixed(band.lift, 2)}%) scaleX(${fixed(band.scale, 4)})`);
+    // About a pixel per step on a band several hundred pixels across: each
+    // move repaints the band, so sub-pixel moves are not written at all.
+    const transform = `translate(${fixed(Math.round(band.drift * 10) / 10, 1)}%, ${fixed(Math.round(band.lift * 4) / 4, 2)}%) scaleX(${fixed(Math.round(band.scale * 500) / 500, 3)})`;
+    set(element.style, 'transform', transform);
     attribute(element, 'data-fog-band-drift', fixed(band.drift, 3));
     attribute(element, 'data-fog-band-lift', fixed(band.lift, 3));
     attribute(element, 'data-fog-band-scale', fixed(band.scale, 4));
