@@ -156,12 +156,15 @@ describe('scene in chromium', () => {
     expect(phases).toEqual(['dawn/day', 'day/day', 'sunset/day', 'twilight/night', 'night/night']);
 
     await page.evaluate(() => document.getElementById('scene')!.setAttribute('data-lighting-phase-override', 'sunset'));
-    // Eased live first: the filter and the soft-light veil are on.
-    await page.waitForTimeout(300);
-    expect(await artworkGrade(page)).toEqual({ mode: 'live', filter: expect.stringContaining('brightness('), veil: 'visible' });
-    // Once the 4 s ease is over, the artwork carries the grade in its pixels.
-    await page.waitForFunction(() => document.querySelector('.master-scene')!.getAttribute('data-artwork-grade') === 'baked', null, { timeout: 8000 });
-    expect(await artworkGrade(page)).toEqual({ mode: 'baked', filter: 'none', veil: 'hidden' });
+    // Eased in baked steps: never a live filter or a blended veil on the moving artwork.
+    const seen = new Set<string>();
+    for (let sample = 0; sample < 12; sample += 1) {
+      const grade = await artworkGrade(page);
+      seen.add(`${grade.mode}/${grade.filter}/${grade.veil}`);
+      await page.waitForTimeout(400);
+    }
+    expect([...seen]).toEqual(['baked/none/hidden']);
+    await page.waitForFunction(() => document.querySelector('.master-scene')!.getAttribute('data-lighting-phase') === 'sunset');
     await page.close();
   });
 
@@ -172,6 +175,8 @@ describe('scene in chromium', () => {
     const page = await open({ query: `?now=2025-03-20T13:00:00Z&probe=off` });
     await page.evaluate((value) => document.getElementById('scene')!.setAttribute('data-lighting-phase-override', value), phase);
     await page.waitForFunction(() => document.querySelector('.master-scene')!.getAttribute('data-artwork-grade') === 'baked', null, { timeout: 8000 });
+    // A grade after the clock's first one eases in baked steps over 4 s: wait for the last.
+    await page.waitForTimeout(5000);
     // The browser's own filter and blend on the original artwork are the reference.
     const difference = await page.evaluate(
       async ([filter, tint]) => {

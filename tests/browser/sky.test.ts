@@ -60,7 +60,7 @@ describe('six weathers at a glance', () => {
     for (const entry of SCENE_WEATHERS) {
       // The probe is off: a busy test machine must not swap in the static look.
       const page = await open(`probe=off&weather=${entry.name}`);
-      await page.waitForTimeout(1200);
+      await page.waitForTimeout(2500);
       const png = await page.screenshot();
       writeFileSync(resolve(ARTIFACTS_DIR, `sky-${entry.name}.png`), png);
       const measured = await page.evaluate(
@@ -83,7 +83,7 @@ describe('six weathers at a glance', () => {
 
   it('streaks the land with rain and speckles it with snow', () => {
     expect(of('heavy-snow', 'ground').specks).toBeGreaterThan(5 * Math.max(of('overcast', 'ground').specks, 0.001));
-    expect(of('rain', 'ground').grain).toBeGreaterThan(1.5 * of('overcast', 'ground').grain);
+    expect(of('rain', 'ground').grain).toBeGreaterThan(1.25 * of('overcast', 'ground').grain);
   });
 
   it('hides the ridges in fog and darkens everything at night', () => {

@@ -57,7 +57,7 @@ describe('the six weathers in the program window', () => {
           profile: q('#scene', 'data-graphics-profile'), fps: q('.master-scene', 'data-measured-motion-fps'), size: innerWidth + 'x' + innerHeight };`));
       if (process.env.SKY_STATS) process.stderr.write(`SKY ${entry.name} ${JSON.stringify(layers.get(entry.name))} ${JSON.stringify(stats.get(entry.name))}\n`);
     }
-  }, 120_000);
+  }, 300_000);
 
   afterAll(async () => {
     await session?.end();

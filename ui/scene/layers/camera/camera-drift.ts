@@ -11,6 +11,13 @@ export interface CameraDriftOptions {
   cancelFrame?: (handle: number) => void;
 }
 
+/**
+ * The camera's own custom properties and telemetry have no visual reader, yet
+ * every write restyles the scene; they are written this often at most, while
+ * the subscribers (the parallax) hear of every frame.
+ */
+export const CAMERA_TELEMETRY_MILLISECONDS = 250;
+
 /** A virtual camera on a slow 48-second loop; the parallax spreads it over the depth planes. */
 export class CameraDrift {
   private state: CameraState = restCameraState();
@@ -18,6 +25,7 @@ export class CameraDrift {
   private frame: number | null = null;
   private startTime = 0;
   private started = false;
+  private publishedAt = -Infinity;
   private readonly prefersReducedMotion: () => boolean;
   private readonly now: () => number;
   private readonly requestFrame: (callback: FrameRequestCallback) => number;
@@ -34,6 +42,7 @@ export class CameraDrift {
     if (this.started) return;
     this.started = true;
     this.startTime = this.now();
+    this.publishedAt = -Infinity;
     this.publish(0, false);
     this.notify();
     if (!this.prefersReducedMotion()) this.frame = this.requestFrame(this.onFrame);
@@ -82,8 +91,10 @@ export class CameraDrift {
     }
     const elapsed = timestamp - this.startTime;
     this.state = cameraStateAt(elapsed);
-    this.apply();
     this.notify();
+    if (timestamp - this.publishedAt < CAMERA_TELEMETRY_MILLISECONDS) return;
+    this.publishedAt = timestamp;
+    this.apply();
     this.publish(cameraPhase(elapsed), false);
   };
 

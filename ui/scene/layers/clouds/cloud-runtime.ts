@@ -1,8 +1,9 @@
-import { readScenePlan, SceneLayerBase, type LayerConditions, type PublishedScenePlan } from '../../kit';
+import { GRAPHICS_PROFILE_ATTRIBUTE, readScenePlan, SCENE_PLAN_ATTRIBUTES, SceneLayerBase, type LayerConditions, type PublishedScenePlan } from '../../kit';
 import { fixed } from '../../scene-math';
 import { SCENE_WEATHER_CHANGE_EVENT } from '../../scene-weather';
 import { setAttributes, setProperties } from '../element-writes';
 import { cloudCountsFor, cloudDriftFor, type CloudCounts } from './cloud-plan';
+import { CloudBakery } from './cloud-bakery';
 import { CloudView } from './cloud-view';
 import { isRecord } from '../../../core/helpers';
 
@@ -24,13 +25,14 @@ function numberOr(value: unknown, fallback: number): number {
  */
 export class CloudRuntime extends SceneLayerBase {
   readonly view = new CloudView();
+  private readonly bakery = new CloudBakery(this.view);
   private hideTimer: ReturnType<typeof setTimeout> | null = null;
   private cirrusLoaded = 0;
   private cirrusFailed = false;
   private counts: CloudCounts = { cirrus: 0, stratocumulus: 0, stratus: 0 };
 
   constructor(options: CloudRuntimeOptions = {}) {
-    super(options);
+    super({ watch: [...SCENE_PLAN_ATTRIBUTES, GRAPHICS_PROFILE_ATTRIBUTE, 'data-sky-phase'], ...options });
     for (const image of this.view.cirrus) {
       if (image.complete && image.naturalWidth > 0) this.onCirrusLoad();
       else {
@@ -45,17 +47,21 @@ export class CloudRuntime extends SceneLayerBase {
   protected mount(_host: HTMLElement, scene: HTMLElement): HTMLElement {
     this.listen(scene, SCENE_WEATHER_CHANGE_EVENT, this.onWeatherChange);
     this.view.root.setAttribute('data-cloud-runtime', 'ready');
+    this.listen(window, 'resize', () => this.bakery.refresh(this.conditions().motion === 'smooth'));
     return this.view.root;
   }
 
   protected override unmount(): void {
     this.cancelHide();
+    this.bakery.dispose();
     this.view.root.setAttribute('data-cloud-runtime', 'stopped');
   }
 
   /** The plan or the graphics profile changed: only the policy depends on them. */
   protected render(published: PublishedScenePlan | null, conditions: LayerConditions): void {
     this.applyPolicy(published, conditions);
+    // The legacy and reduced-motion looks draw the artwork as it is (they never repaint for motion).
+    this.bakery.refresh(conditions.motion === 'smooth');
   }
 
   private readonly onWeatherChange = (event: Event): void => {
