@@ -1,0 +1,119 @@
+// The six weathers in the real program window under Xvfb at 1280 x 800, and
+// a bare WebKitGTK window beside it in the same run: per weather, animation
+// frames (median rate, frames over 33 ms), the program's CPU (whole process
+// tree, % of one core) over the measured seconds and CPU time per frame; for
+// the bare window and the program at rest, idle CPU and private memory.
+import { spawn } from 'node:child_process';
+import { existsSync } from 'node:fs';
+import { APPLY_WEATHER_SCRIPT, SCENE_WEATHERS } from '../tests/support/scene-weathers';
+import { cpuPercent, cpuSeconds, descendants, privateMebibytes } from './support/process-tree';
+import { sleep, windowBinary, WindowDriver, type WindowSession } from './support/window-run';
+
+const SECONDS = Number(process.env.BENCH_SECONDS ?? 20);
+const WEATHERS = (process.env.BENCH_WEATHERS ?? SCENE_WEATHERS.map((entry) => entry.name).join(',')).split(',');
+const bare = process.env.FRELKA_BARE_WINDOW ?? 'build/bench/native/frelka-bare-window';
+
+const MEASURE = `
+  const done = arguments[arguments.length - 1];
+  const seconds = arguments[0];
+  const intervals = [];
+  let first = 0, last = 0;
+  function frame(timestamp) {
+    if (first === 0) first = timestamp; else intervals.push(timestamp - last);
+    last = timestamp;
+    if (timestamp - first < seconds * 1000) requestAnimationFrame(frame);
+    else {
+      const sorted = intervals.slice().sort((a, b) => a - b);
+      done({ frames: intervals.length, seconds: (last - first) / 1000, median: sorted[sorted.length >> 1],
+        over33: intervals.filter((value) => value > 33.4).length,
+        profile: document.getElementById('scene').getAttribute('data-graphics-profile'),
+        measured: document.querySelector('.master-scene').getAttribute('data-measured-motion-fps') });
+    }
+  }
+  requestAnimationFrame(frame);
+`;
+
+const tree = () => descendants(process.pid);
+
+async function ready(session: WindowSession): Promise<void> {
+  await session.command('POST', '/window/rect', { width: 1280, height: 800 });
+  await session.command('POST', '/timeouts', { script: (SECONDS + 60) * 1000 });
+  for (let poll = 0; poll < 600; poll += 1) {
+    if ((await session.execute('const s = document.getElementById("scene"); return s && s.dataset.bootState')) === 'ready') break;
+    await sleep(50);
+  }
+  // The cards grow the page while they load; each resize redraws the scene.
+  await sleep(5000);
+}
+
+async function toPhase(session: WindowSession, phase: string): Promise<void> {
+  const button = (await session.command('POST', '/element', { using: 'css selector', value: '#toggle-time' })) as Record<string, string>;
+  const id = Object.values(button)[0]!;
+  for (let press = 0; press < 5 && (await session.execute('return document.getElementById("scene").dataset.skyPhase')) !== phase; press += 1) {
+    await session.command('POST', `/element/${id}/click`, {});
+  }
+}
+
+async function measureWeather(driver: WindowDriver, name: string): Promise<void> {
+  const entry = SCENE_WEATHERS.find((candidate) => candidate.name === name)!;
+  await driver.session(windowBinary, async (session) => {
+    await ready(session);
+    await toPhase(session, entry.phase);
+    await session.execute(APPLY_WEATHER_SCRIPT, [entry]);
+    await sleep(3000);
+    const before = cpuSeconds(tree());
+    const r = (await session.executeAsync(MEASURE, [SECONDS])) as { frames: number; seconds: number; median: number; over33: number; profile: string; measured: string };
+    const cpu = cpuSeconds(tree()) - before;
+    console.log(
+      `${name}: median ${(1000 / r.median).toFixed(1)} fps (${(r.frames / r.seconds).toFixed(1)} mean), ${r.over33} of ${r.frames} frames > 33 ms ` +
+        `(${((100 * r.over33) / Math.max(1, r.frames)).toFixed(1)} %), CPU ${((100 * cpu) / r.seconds).toFixed(1)} % of a core, ` +
+        `${((1000 * cpu) / Math.max(1, r.frames)).toFixed(1)} ms CPU per frame; profile ${r.profile} (probe ${r.measured} fps)`,
+    );
+  });
+}
+
+async function idleProgram(driver: WindowDriver): Promise<{ cpu: number; memory: number }> {
+  return driver.session(windowBinary, async (session) => {
+    await session.command('POST', '/window/rect', { width: 1280, height: 800 });
+    await sleep(10_000);
+    const memory = privateMebibytes(tree());
+    // Clear day at rest: the fixture's weather, whatever the probe decided.
+    const cpu = await cpuPercent(tree, SECONDS);
+    const profile = await session.execute('return document.getElementById("scene").dataset.graphicsProfile');
+    console.log(`program at rest (fixture weather, profile ${profile}): CPU ${cpu.toFixed(1)} % of a core, private memory ${memory.toFixed(0)} MiB at 10 s`);
+    return { cpu, memory };
+  });
+}
+
+async function idleBare(): Promise<{ cpu: number; memory: number } | null> {
+  if (!existsSync(bare)) {
+    console.log(`bare window: skipped, no ${bare}`);
+    return null;
+  }
+  const child = spawn(bare, [], { stdio: 'ignore' });
+  try {
+    await sleep(10_000);
+    const pids = () => [child.pid!, ...descendants(child.pid!)];
+    const memory = privateMebibytes(pids());
+    const cpu = await cpuPercent(pids, SECONDS);
+    console.log(`bare window at rest: CPU ${cpu.toFixed(1)} % of a core, private memory ${memory.toFixed(0)} MiB at 10 s`);
+    return { cpu, memory };
+  } finally {
+    child.kill();
+  }
+}
+
+async function main(): Promise<void> {
+  if (!existsSync(windowBinary)) {
+    console.log(`real window: skipped, no program at ${windowBinary}`);
+    return;
+  }
+  const bareFigures = await idleBare();
+  await WindowDriver.with(async (driver) => {
+    const program = await idleProgram(driver);
+    if (bareFigures) console.log(`ratios to the bare window: private memory ${(program.memory / bareFigures.memory).toFixed(2)}x, idle CPU ${program.cpu.toFixed(1)} against ${bareFigures.cpu.toFixed(1)} %`);
+    for (const name of WEATHERS) await measureWeather(driver, name);
+  });
+}
+
+await main();
