@@ -51,12 +51,16 @@ describe('SharedImoXmlSource', () => {
     expect(calls).toHaveLength(2);
   });
 
-  it('never hands a failure to a later caller', async () => {
+  it('never hands a failure or an error status to a later caller', async () => {
     const { source, calls } = pendingSource();
     const failed = source.getXml(query);
     calls[0]!.settle(new Error('IMO request failed: timeout'));
     await expect(failed).rejects.toThrow('IMO request failed: timeout');
-    void source.getXml(query);
+    const unavailable = source.getXml(query);
     expect(calls).toHaveLength(2);
+    calls[1]!.settle({ status: 503, contentType: 'text/html', body: '' });
+    await expect(unavailable).resolves.toMatchObject({ status: 503 });
+    void source.getXml(query);
+    expect(calls).toHaveLength(3);
   });
 });

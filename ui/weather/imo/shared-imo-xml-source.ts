@@ -37,10 +37,16 @@ export class SharedImoXmlSource implements ImoXmlSource {
   private start(key: string, query: URLSearchParams): Entry {
     const controller = new AbortController();
     const entry: Entry = { answer: this.inner.getXml(query, controller.signal), controller, settled: false, settledAt: 0, waiters: 0 };
+    const forget = (): void => { if (this.entries.get(key) === entry) this.entries.delete(key); };
     entry.answer.then(
-      () => { entry.settled = true; entry.settledAt = this.now(); },
+      (response) => {
+        entry.settled = true;
+        entry.settledAt = this.now();
+        // An error status reaches the callers waiting now, never a later refresh.
+        if (response.status < 200 || response.status > 299) forget();
+      },
       // A failed answer is never handed to a later caller.
-      () => { if (this.entries.get(key) === entry) this.entries.delete(key); },
+      forget,
     );
     this.entries.set(key, entry);
     return entry;
