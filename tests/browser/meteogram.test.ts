@@ -88,14 +88,26 @@ describe('meteogram in chromium', () => {
 });
 
 describe('meteogram at the default window', () => {
-  it('fits the 800 × 600 panel, scrolling sideways rather than shrinking its text', async () => {
+  it('is drawn at its own width at 800 × 600, so its text keeps its size, and again when the window grows', async () => {
     const page = await open({ viewport: { width: 800, height: 600 } });
     await waitForForecast(page, 'ready');
-    const box = await page.$eval('#forecast-panel .meteogram-chart', (chart) => ({
-      client: chart.clientWidth, scroll: chart.scrollWidth, svg: chart.querySelector('svg')!.getBoundingClientRect().width,
-    }));
-    expect(box.svg).toBeGreaterThanOrEqual(720);
-    expect(box.scroll).toBeGreaterThanOrEqual(box.client);
+    const measure = () => page.$eval('#forecast-panel .meteogram-chart', (chart) => {
+      const svg = chart.querySelector('svg')!;
+      return {
+        client: chart.clientWidth, scroll: chart.scrollWidth, drawn: Number(svg.getAttribute('width')),
+        label: svg.querySelector('.meteogram-hour')!.getBoundingClientRect().height,
+      };
+    });
+    const small = await measure();
+    expect(small.drawn).toBe(small.client);
+    expect(small.scroll).toBe(small.client);
+    expect(small.label).toBeGreaterThan(9);
     await shot(page, 'meteogram-800x600.png');
+    await page.setViewportSize({ width: 1280, height: 800 });
+    await page.waitForFunction(() => {
+      const chart = document.querySelector<HTMLElement>('#forecast-panel .meteogram-chart')!;
+      return Number(chart.querySelector('svg')!.getAttribute('width')) === chart.clientWidth;
+    });
+    expect((await measure()).drawn).toBeGreaterThan(small.drawn);
   });
 });

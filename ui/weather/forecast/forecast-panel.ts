@@ -1,5 +1,5 @@
-// The forecast panel: a header saying where the data came from, the meteogram
-// of the next two days, twelve hour cards and seven day cards. The skeleton is
+// The forecast panel: a header saying where the data came from, twelve hour
+// cards, the meteogram of the next two days and seven day cards. The skeleton is
 // built once; only the chart and the cards are replaced on each render.
 import { localization as sharedLocalization } from '../../core/i18n/localization';
 import type { LocalizationStore } from '../../core/i18n/localization-store';
@@ -78,9 +78,9 @@ export class ForecastPanel {
     this.meteogram = new Meteogram(doc, this.localization, this.units);
     panel.append(
       header,
-      // What people look at before they read the cards.
-      this.meteogram.element,
+      // The first hours stay on the first screen; the two-day picture follows them, before the days.
       this.section('forecast.hourly.title', this.hourlyTrack),
+      this.meteogram.element,
       this.section('forecast.daily.title', this.dailyGrid),
     );
     this.element = panel;

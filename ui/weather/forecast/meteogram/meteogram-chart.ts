@@ -10,7 +10,10 @@ import { svgNode } from '../../symbols/symbol-shapes';
 import { weekdayKeyOf } from '../forecast-format';
 import { METEOGRAM_HOURS, niceTicks, type MeteogramSeries } from './meteogram-series';
 
-export const CHART_WIDTH = 960;
+/** The width drawn when the chart has no layout yet; otherwise its own, so text stays at its pixel size. */
+export const DEFAULT_CHART_WIDTH = 960;
+const MIN_CHART_WIDTH = 560;
+const MAX_CHART_WIDTH = 1800;
 export const CHART_HEIGHT = 236;
 const LEFT = 40;
 const RIGHT = 52;
@@ -19,7 +22,6 @@ const PLOT_BOTTOM = 160;
 const HOUR_LABEL_Y = 176;
 const ARROW_Y = 198;
 const SPEED_Y = 224;
-const HOUR_WIDTH = (CHART_WIDTH - LEFT - RIGHT) / METEOGRAM_HOURS;
 /** The bar scale never shrinks below this many millimetres, so a drizzle looks like one. */
 const MIN_PRECIPITATION_SCALE_MM = 4;
 const WARM = '#ff9f6e';
@@ -47,8 +49,15 @@ function midnights(start: number): number[] {
   return result;
 }
 
-export function buildMeteogramChart(doc: Document, series: MeteogramSeries, context: ChartContext): SVGSVGElement {
+export function buildMeteogramChart(
+  doc: Document,
+  series: MeteogramSeries,
+  context: ChartContext,
+  width = DEFAULT_CHART_WIDTH,
+): SVGSVGElement {
   const { units, language, t } = context;
+  const CHART_WIDTH = Math.round(Math.min(MAX_CHART_WIDTH, Math.max(MIN_CHART_WIDTH, width)));
+  const HOUR_WIDTH = (CHART_WIDTH - LEFT - RIGHT) / METEOGRAM_HOURS;
   const separator = separatorFor(language);
   const x = (time: number): number => LEFT + ((time - series.start) / HOUR_MS + 0.5) * HOUR_WIDTH;
   const svg = svgNode(doc, 'svg', {
@@ -125,7 +134,7 @@ export function buildMeteogramChart(doc: Document, series: MeteogramSeries, cont
     'stroke-linejoin': 'round', 'stroke-linecap': 'round', class: 'meteogram-temperature',
   }));
 
-  // Hour labels every six hours; wind every third hour: an arrow to where it blows and its speed.
+  // Hour labels every six hours; wind every third hour (every second where the chart is wide): an arrow to where it blows and its speed.
   const bottom = svgNode(doc, 'g', { class: 'meteogram-bottom' });
   bottom.append(label(doc, LEFT - 6, SPEED_Y, units.getWindSpeedUnitSymbol(), 'meteogram-axis', 'end'));
   for (const hour of series.hours) {
@@ -134,7 +143,7 @@ export function buildMeteogramChart(doc: Document, series: MeteogramSeries, cont
     const hourOfDay = Number(clock.slice(0, 2));
     const at = x(time);
     if (hourOfDay % 6 === 0) bottom.append(label(doc, at, HOUR_LABEL_Y, clock.slice(0, 2), 'meteogram-hour'));
-    if (hourOfDay % 3 !== 0) continue;
+    if (hourOfDay % (HOUR_WIDTH >= 30 ? 2 : 3) !== 0) continue;
     if (hour.direction !== null) {
       const arrow = svgNode(doc, 'path', {
         d: 'M0 -7 L0 5 M-3.5 1.5 L0 6 L3.5 1.5', class: 'meteogram-arrow',

@@ -5,7 +5,7 @@ import type { LocalizationStore } from '../../../core/i18n/localization-store';
 import { formatFixed, separatorFor } from '../../../core/units/format-number';
 import type { UnitPreferences } from '../../../core/units/unit-preferences';
 import type { HourlyForecastPoint } from '../../model';
-import { buildMeteogramChart } from './meteogram-chart';
+import { buildMeteogramChart, DEFAULT_CHART_WIDTH } from './meteogram-chart';
 import { meteogramSeries, type MeteogramSeries } from './meteogram-series';
 import { buildMeteogramRows, TABLE_COLUMN_KEYS } from './meteogram-table';
 
@@ -17,6 +17,9 @@ export class Meteogram {
   private readonly caption: HTMLTableCaptionElement;
   private readonly head: HTMLTableRowElement;
   private readonly body: HTMLTableSectionElement;
+  private points: readonly HourlyForecastPoint[] = [];
+  private drawnWidth = 0;
+  private resize: ResizeObserver | null = null;
 
   constructor(private readonly doc: Document, private readonly localization: LocalizationStore, private readonly units: UnitPreferences) {
     this.element = doc.createElement('section');
@@ -28,7 +31,7 @@ export class Meteogram {
     this.legend.setAttribute('aria-hidden', 'true');
     this.chart = doc.createElement('div');
     this.chart.className = 'meteogram-chart';
-    // Reachable by keyboard; arrow keys scroll it where it is wider than the panel.
+    // Reachable by keyboard; its name is a spoken summary, the table below holds the values.
     this.chart.tabIndex = 0;
     this.chart.setAttribute('role', 'img');
     const table = doc.createElement('table');
@@ -43,6 +46,8 @@ export class Meteogram {
   }
 
   render(points: readonly HourlyForecastPoint[]): void {
+    this.points = points;
+    this.watchWidth();
     const series = meteogramSeries(points, this.units);
     if (!series) {
       this.clear();
@@ -54,7 +59,8 @@ export class Meteogram {
     this.title.textContent = t('meteogram.title');
     this.writeLegend(t);
     this.chart.setAttribute('aria-label', this.summary(series));
-    this.chart.replaceChildren(buildMeteogramChart(this.doc, series, context));
+    this.drawnWidth = this.chart.clientWidth;
+    this.chart.replaceChildren(buildMeteogramChart(this.doc, series, context, this.drawnWidth || DEFAULT_CHART_WIDTH));
     this.caption.textContent = t('meteogram.table.caption');
     this.head.replaceChildren(...TABLE_COLUMN_KEYS.map((key) => {
       const header = this.doc.createElement('th');
@@ -66,9 +72,20 @@ export class Meteogram {
   }
 
   clear(): void {
+    this.points = [];
     this.element.hidden = true;
     this.chart.replaceChildren();
     this.body.replaceChildren();
+  }
+
+  /** Drawn again at the chart's new width, so its text and lines keep their pixel size. */
+  private watchWidth(): void {
+    if (this.resize || typeof ResizeObserver === 'undefined') return;
+    this.resize = new ResizeObserver(() => {
+      const width = this.chart.clientWidth;
+      if (width > 0 && Math.abs(width - this.drawnWidth) >= 8 && this.points.length > 0) this.render(this.points);
+    });
+    this.resize.observe(this.chart);
   }
 
   private writeLegend(t: (key: string) => string): void {
