@@ -107,6 +107,25 @@ afterEach(() => {
 });
 
 describe('AppShellController, live', () => {
+  it('shows the last live reading, aged and not live, ahead of the built-in record when every source fails later', async () => {
+    imo.answer = answering('imo-auto');
+    createShell().start();
+    await flush();
+    shell.stop();
+    document.body.innerHTML = BODY;
+    scene = document.getElementById('scene') as HTMLElement;
+    imo.answer = () => Promise.reject(new Error('IMO request failed with HTTP 503.'));
+    openMeteo.answer = () => Promise.reject(new Error('Open-Meteo request failed with HTTP 503.'));
+    createShell().start();
+    // The kept reading is on the card at once, before any source has answered.
+    expect(text('#temperature-value')).toBe('3');
+    await flush();
+    expect(text('#temperature-value')).toBe('3');
+    expect(scene.dataset.providerId).not.toBe('mock');
+    expect(text('.card-last-known')).toMatch(/Ekki í beinni/);
+    expect(document.querySelector('.hero-card')?.getAttribute('data-live')).toBe('false');
+  });
+
   it('publishes the live answer: provider attributes, fixed-decimal weather before the event, and the card', async () => {
     imo.answer = answering('imo-auto');
     const seen: { detail: SceneWeather; attributes: Record<string, string | undefined> }[] = [];

@@ -20,7 +20,8 @@ import { withSunTimes, withWeather } from './scene-updates';
 import { fogPresetState } from './visual-preset';
 import { ImoStationLocator } from '../imo';
 import { toSceneWeather } from '../model';
-import type { EngineResult } from '../providers';
+import { MOCK_PROVIDER_ID, type EngineResult } from '../providers';
+import type { LastKnown } from '../../core/cache';
 
 export type { AppShellOptions, DataMode, DeveloperPanelCallbacks, DeveloperPanelPort } from './app-shell-types';
 
@@ -77,6 +78,14 @@ export class AppShellController {
       // Only live data is refreshed; the built-in record and a simulation stand as they are.
       onRefresh: () => { if (this.developerDataMode === 'live') void this.refreshProviderWeather(); },
       onTextsChange: () => this.renderInterface(this.runtime.getState()),
+      // The last live reading per place stands in, marked as not live, at start and
+      // when every live source fails, ahead of the built-in record.
+      lastKnown: {
+        source: 'current-weather',
+        place: () => (this.developerDataMode === 'live' ? this.liveLocation.locationId : null),
+        isGood: (value) => (value as EngineResult).providerId !== MOCK_PROVIDER_ID,
+      },
+      element: () => this.scene.ownerDocument.querySelector<HTMLElement>('.hero-card'),
     });
   }
 
@@ -193,9 +202,27 @@ export class AppShellController {
       this.facts = { ...this.facts, sunrise: null, sunset: null, uvIndex: null };
       this.factsLocationId = location.locationId;
     }
+    // A place not on show yet gets its kept reading while the live one loads.
+    if (mode === 'live' && this.facts.weatherSource !== 'provider') {
+      const kept = this.card.lastKnown<EngineResult>();
+      if (kept) this.applyLastKnown(kept);
+    }
     const answer = await this.card.request((signal) => requestCurrentWeather(this.sources, mode, location, signal, this.lateParts));
     // A simulation took over meanwhile: its weather stands.
     if (!answer || this.developerDataMode === 'simulation') return;
+    if (answer.lastKnown && (!answer.ok || answer.value.providerId === MOCK_PROVIDER_ID)) {
+      // Whatever is on screen is now the last known reading: not live, with its age.
+      if (this.facts.weatherSource !== 'provider' || this.facts.answeringProviderId === MOCK_PROVIDER_ID) {
+        this.applyLastKnown(answer.lastKnown);
+      } else this.card.showLastKnown(answer.lastKnown);
+      if (!answer.ok) {
+        this.facts.lastRefreshFailed = true;
+        writeProviderError(this.scene, errorText(answer.error));
+        this.renderInterface(this.runtime.getState());
+      }
+      return;
+    }
+    if (answer.ok && answer.value.providerId !== MOCK_PROVIDER_ID) this.card.showLive();
     if (!answer.ok) {
       this.facts.lastRefreshFailed = true;
       writeProviderError(this.scene, errorText(answer.error));
@@ -203,6 +230,12 @@ export class AppShellController {
       return;
     }
     this.applyAnswer(answer.value);
+  }
+
+  /** The kept reading on the card, with its age and "not live" said by the card's note. */
+  private applyLastKnown(known: LastKnown<EngineResult>): void {
+    this.applyAnswer(known.value);
+    this.card.showLastKnown(known);
   }
 
   private readonly lateParts: LateParts = {
