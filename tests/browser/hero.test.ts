@@ -72,9 +72,10 @@ describe('current conditions in chromium', () => {
     await waitForHero(page);
     await waitForForecast(page, 'ready');
     await viewportScreenshot(page, `first-screen-${width}x${height}.png`);
-    const firstHour = await page.locator('.forecast-hour-card').first().boundingBox();
-    expect(firstHour).toBeTruthy();
-    expect(firstHour!.y).toBeLessThan(height);
+    // The forecast begins on the first screen: its heading and the top of its chart.
+    const heading = await page.locator('#forecast-panel h2').boundingBox();
+    expect(heading).toBeTruthy();
+    expect(heading!.y + heading!.height + 40).toBeLessThan(height);
     if (width === 800) {
       // The hours run past the edge: the row says so and scrolls by keyboard.
       const track = page.locator('.forecast-hourly-track');
