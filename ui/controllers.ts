@@ -23,6 +23,7 @@ import { OfanflodController } from './hazards/avalanche/ofanflod-controller';
 import { RegionalAvalanchePanel } from './hazards/avalanche/regional-avalanche-panel';
 import { AuroraController } from './scene/aurora/aurora-controller';
 import { AuroraVisualLayer } from './scene/layers/aurora-visual-layer';
+import { DashboardLayout } from './core/dashboard';
 import { unitRewrites } from './unit-rewrites';
 
 export const registration: ControllerRegistration = {
@@ -49,5 +50,6 @@ export const registration: ControllerRegistration = {
     regionalAvalancheForecasts: () => new RegionalAvalanchePanel(),
     auroraOutlook: () => new AuroraController(),
     auroraRibbons: () => new AuroraVisualLayer(),
+    dashboardLayout: (context) => new DashboardLayout(context.variant),
   },
 };

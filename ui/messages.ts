@@ -2,6 +2,7 @@
 // for the page's stores. A feature adds its fragment with one import and one
 // entry in the list below.
 import { coreMessages, installDictionaries, mergeFragments, type MessageFragment } from './core/i18n';
+import { dashboardMessages } from './core/dashboard/dashboard.i18n';
 import { locationsMessages } from './core/locations/locations.i18n';
 import { earthquakeMessages } from './hazards/earthquakes/earthquakes.i18n';
 import { volcanoMessages } from './hazards/volcanoes/volcanoes.i18n';
@@ -29,6 +30,7 @@ export const messageFragments: readonly MessageFragment[] = [
   auroraMessages,
   weatherSymbolMessages,
   meteogramMessages,
+  dashboardMessages,
 ];
 
 export const dictionaries = mergeFragments(messageFragments);

@@ -7,15 +7,19 @@ import { lastKnownText, lastUpdatedText, type LastKnown } from './last-known';
 
 const NOTE_CLASS = 'card-last-known';
 
+// A card placed on the dashboard holds its own elements in a content wrapper.
+const CONTENT_WRAPPER = '.dashboard-module-content';
+
 function noteOf(card: HTMLElement): HTMLElement {
-  let note = card.querySelector<HTMLElement>(`:scope > .${NOTE_CLASS}`);
+  const host = card.querySelector<HTMLElement>(`:scope > ${CONTENT_WRAPPER}`) ?? card;
+  let note = host.querySelector<HTMLElement>(`:scope > .${NOTE_CLASS}`);
   if (!note) {
     note = card.ownerDocument.createElement('p');
     note.className = NOTE_CLASS;
     note.setAttribute('role', 'status');
-    const header = card.querySelector(':scope > header');
+    const header = host.querySelector(':scope > header');
     if (header) header.after(note);
-    else card.prepend(note);
+    else host.prepend(note);
   }
   return note;
 }
@@ -42,7 +46,7 @@ export function showLastKnownNote(
 }
 
 export function clearLastKnownNote(card: HTMLElement): void {
-  card.querySelector(`:scope > .${NOTE_CLASS}`)?.remove();
+  (card.querySelector<HTMLElement>(`:scope > ${CONTENT_WRAPPER}`) ?? card).querySelector(`:scope > .${NOTE_CLASS}`)?.remove();
   card.dataset.live = 'true';
   delete card.dataset.lastKnownAt;
 }
