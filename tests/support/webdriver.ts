@@ -137,6 +137,12 @@ export class WebDriverSession {
     return this.call('POST', `/element/${elementId}/click`, {});
   }
 
+  /** Input as a user makes it: W3C action sequences (pointer drags, held keys). */
+  async performActions(actions: readonly unknown[]): Promise<void> {
+    await this.call('POST', '/actions', { actions });
+    await this.call('DELETE', '/actions');
+  }
+
   /** Resizes the program's window. */
   async setWindowSize(width: number, height: number): Promise<void> {
     await this.call('POST', '/window/rect', { width, height });

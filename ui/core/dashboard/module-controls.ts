@@ -28,7 +28,10 @@ export function ensureModuleChrome(panel: HTMLElement, module: DashboardModule):
   toggle.className = 'dashboard-collapse-toggle';
   toggle.dataset.dashboardCollapseToggle = 'true';
   toggle.setAttribute('aria-controls', content.id);
-  controls.append(handle, toggle);
+  // Names the card while its content is folded away.
+  const name = doc.createElement('span');
+  name.className = 'dashboard-module-name';
+  controls.append(handle, name, toggle);
   panel.append(controls, content);
 }
 
@@ -39,6 +42,8 @@ export function labelModuleChrome(panel: HTMLElement, module: DashboardModule, c
     handle.setAttribute('aria-label', `${t('dashboard.move')} ${label}`);
     handle.title = t('dashboard.dragHint');
   }
+  const name = panel.querySelector<HTMLElement>(':scope > .dashboard-module-controls > .dashboard-module-name');
+  if (name) name.textContent = label;
   const toggle = panel.querySelector<HTMLElement>(':scope > .dashboard-module-controls > .dashboard-collapse-toggle');
   if (toggle) {
     toggle.textContent = collapsed ? '▶' : '▼';
