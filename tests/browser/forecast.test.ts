@@ -21,7 +21,8 @@ describe('forecast panel in chromium', () => {
       imoHealth: 'healthy', imoStationId: '1477', imoStationName: 'Reykjavíkurflugvöllur', locationName: 'Reykjavík',
     });
     expect(await line(page, '.forecast-provider-primary')).toBe('Veðurstofa Íslands');
-    expect(await line(page, '.forecast-provider-detail')).toMatch(/^IMO svaraði á \d+ ms · stöð Reykjavíkurflugvöllur \(1477\)$/);
+    expect(await line(page, '.forecast-provider-detail')).toBe('Stöð Reykjavíkurflugvöllur (1477)');
+    expect(await page.getAttribute('#forecast-panel .forecast-provider-detail', 'title')).toMatch(/^IMO svaraði á \d+ ms$/);
     const scene = await page.$eval('#scene', (el) => ({ ...(el as HTMLElement).dataset }));
     expect(scene).toMatchObject({ forecastStatus: 'ready', imoForecastHealth: 'healthy', imoForecastStationId: '1477' });
     expect(Number(scene.imoForecastResponseMs)).toBeGreaterThanOrEqual(0);

@@ -54,7 +54,7 @@ describe('the current conditions in the program window', () => {
 
     await session.waitFor(`document.getElementById('forecast-panel') && document.getElementById('forecast-panel').dataset.status === 'ready'`, 30_000);
     expect(await session.execute('return document.querySelectorAll(".forecast-hour-card").length')).toBe(12);
-    expect(await text('.forecast-provider-detail')).toMatch(/^IMO svaraði á \d+ ms · stöð Reykjavíkurflugvöllur \(1477\)$/);
+    expect(await text('.forecast-provider-detail')).toBe('Stöð Reykjavíkurflugvöllur (1477)');
     await saveScreenshot(session, 'window-hero-is.png');
   });
 

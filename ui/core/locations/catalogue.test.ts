@@ -3,16 +3,16 @@ import { DEFAULT_LOCATION, findLocationById, LOCATION_CATALOGUE } from './catalo
 import { IMO_FORECAST_STATIONS } from './stations';
 
 describe('LOCATION_CATALOGUE', () => {
-  it('holds 108 places then 61 stations, Reykjavík first', () => {
-    expect(LOCATION_CATALOGUE).toHaveLength(169);
-    expect(LOCATION_CATALOGUE.slice(0, 108).every((e) => e.kind === 'place')).toBe(true);
-    expect(LOCATION_CATALOGUE.slice(108).every((e) => e.kind === 'imo-station')).toBe(true);
+  it('holds 110 places then 61 stations, Reykjavík first', () => {
+    expect(LOCATION_CATALOGUE).toHaveLength(171);
+    expect(LOCATION_CATALOGUE.slice(0, 110).every((e) => e.kind === 'place')).toBe(true);
+    expect(LOCATION_CATALOGUE.slice(110).every((e) => e.kind === 'imo-station')).toBe(true);
     expect(DEFAULT_LOCATION).toBe(LOCATION_CATALOGUE[0]);
     expect(DEFAULT_LOCATION).toMatchObject({ locationId: 'reykjavik', name: 'Reykjavík', latitude: 64.1466, longitude: -21.9426 });
   });
 
   it('has unique ids and plausible Icelandic coordinates', () => {
-    expect(new Set(LOCATION_CATALOGUE.map((e) => e.locationId)).size).toBe(169);
+    expect(new Set(LOCATION_CATALOGUE.map((e) => e.locationId)).size).toBe(171);
     for (const e of LOCATION_CATALOGUE) {
       expect(e.latitude, e.locationId).toBeGreaterThan(63.2);
       expect(e.latitude, e.locationId).toBeLessThan(66.6);
@@ -32,7 +32,7 @@ describe('LOCATION_CATALOGUE', () => {
       stationId: '31572',
       stationCode: 'akrfj',
     });
-    expect(LOCATION_CATALOGUE.slice(108).map((e) => e.stationId)).toEqual(IMO_FORECAST_STATIONS.map((s) => s.id));
+    expect(LOCATION_CATALOGUE.slice(110).map((e) => e.stationId)).toEqual(IMO_FORECAST_STATIONS.map((s) => s.id));
     expect(IMO_FORECAST_STATIONS.every((s) => /^\d+$/.test(s.id))).toBe(true);
   });
 

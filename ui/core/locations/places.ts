@@ -15,6 +15,8 @@ export const PLACES: readonly PlaceRow[] = [
   { locationId: 'breiddalsvik', name: 'Breiðdalsvík', latitude: 64.7925, longitude: -14.0065, aliases: ['Breiddalsvik'] },
   { locationId: 'budardalur', name: 'Búðardalur', latitude: 65.1089, longitude: -21.7669, aliases: ['Budardalur'] },
   { locationId: 'dalvik', name: 'Dalvík', latitude: 65.9702, longitude: -18.5286, aliases: ['Dalvik'] },
+  { locationId: 'grimsey', name: 'Grímsey', latitude: 66.5437, longitude: -18.0173, aliases: ['Grimsey'] },
+  { locationId: 'hrisey', name: 'Hrísey', latitude: 65.98, longitude: -18.383, aliases: ['Hrisey'] },
   { locationId: 'djupivogur', name: 'Djúpivogur', latitude: 64.6571, longitude: -14.29, aliases: ['Djupivogur'] },
   { locationId: 'drangsnes', name: 'Drangsnes', latitude: 65.68863, longitude: -21.44294 },
   { locationId: 'arnes-strandir', name: 'Árnes (Strandir)', latitude: 66.01085, longitude: -21.51014, aliases: ['Árnes á Ströndum', 'Arnes Strandir'] },

@@ -88,7 +88,9 @@ describe('ForecastPanel', () => {
       locationName: 'Reykjavík',
     });
     expect(text('.forecast-provider-primary')).toBe('Veðurstofa Íslands');
-    expect(text('.forecast-provider-detail')).toBe('IMO svaraði á 412 ms · stöð Reykjavíkurflugvöllur (1477)');
+    // The response time is diagnostics: the line's tooltip, not its text.
+    expect(text('.forecast-provider-detail')).toBe('Stöð Reykjavíkurflugvöllur (1477)');
+    expect(panel.element.querySelector<HTMLElement>('.forecast-provider-detail')?.title).toBe('IMO svaraði á 412 ms');
     const updated = panel.element.querySelector('time.forecast-provider-updated');
     expect(updated?.getAttribute('datetime')).toBe('2026-02-15T11:05:00.000Z');
     // The place's clock, labelled when the machine's clock reads otherwise.
@@ -151,7 +153,7 @@ describe('ForecastPanel', () => {
     expect(text('.forecast-hour-card .forecast-temperature')).toBe('41°');
     expect(text('.forecast-hour-card .forecast-wind-text')).toBe('ESE 4.2 m/s');
     expect(text('.forecast-day-card time')).toBe('Sun');
-    expect(text('.forecast-provider-detail')).toBe('IMO responded in 412 ms · station Reykjavíkurflugvöllur (1477)');
+    expect(text('.forecast-provider-detail')).toBe('Station Reykjavíkurflugvöllur (1477)');
 
     // An engine's own text never reaches the screen.
     panel.setError('The string did not match the expected pattern.');
@@ -189,7 +191,9 @@ describe('forecast provider lines', () => {
 
   it('names the station only when IMO was healthy, counting a missing time as 0 ms', () => {
     const station = { id: '1490', name: 'Reykjavík' };
-    expect(providerLines({ ...base, imoHealth: 'healthy', station }, t).detail).toBe('IMO svaraði á 0 ms · stöð Reykjavík (1490)');
+    expect(providerLines({ ...base, imoHealth: 'healthy', station }, t)).toMatchObject({
+      detail: 'Stöð Reykjavík (1490)', diagnostics: 'IMO svaraði á 0 ms',
+    });
     expect(providerLines({ ...base, imoHealth: 'healthy', station: null, fallbackReason: 'Open-Meteo forecast has no readable days.' }, t).detail)
       .toBe('IMO svaraði ekki · Svar þjónustunnar var ólæsilegt');
     expect(providerLines({ ...base, imoHealth: 'fallback', fallbackReason: 'Nearest IMO station is 36 km away.' }, t).detail)

@@ -152,6 +152,7 @@ export class ForecastPanel {
     this.locationLine.textContent = forecast.location.name;
     this.primaryLine.textContent = lines.primary;
     this.detailLine.textContent = lines.detail;
+    this.detailLine.title = lines.diagnostics ?? '';
     const generated = forecast.generatedAt;
     if (Number.isFinite(generated.getTime())) {
       this.updatedLine.dateTime = generated.toISOString();
@@ -184,6 +185,7 @@ export class ForecastPanel {
 
   private clearDetail(): void {
     this.detailLine.textContent = '';
+    this.detailLine.title = '';
     this.updatedLine.textContent = '';
     this.updatedLine.removeAttribute('datetime');
   }

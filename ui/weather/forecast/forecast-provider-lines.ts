@@ -21,6 +21,8 @@ export interface ProviderLineInput extends ForecastSources {
 export interface ProviderLines {
   primary: string;
   detail: string;
+  /** For whoever wants diagnostics (the response time): the detail line's tooltip; "" for none. */
+  diagnostics?: string;
 }
 
 const isImo = (id: string): boolean => id.startsWith('imo');
@@ -49,8 +51,9 @@ export function providerLines(input: ProviderLineInput, t: (key: string) => stri
 
   if (input.imoHealth === 'healthy' && input.station) {
     const ms = input.imoResponseTimeMilliseconds ?? 0;
-    lines.detail = `${t('forecast.provider.imoResponded')} ${ms} ms · ${t('forecast.provider.station')} `
-      + `${input.station.name} (${input.station.id})`;
+    const station = t('forecast.provider.station');
+    lines.detail = `${station.charAt(0).toLocaleUpperCase()}${station.slice(1)} ${input.station.name} (${input.station.id})`;
+    lines.diagnostics = `${t('forecast.provider.imoResponded')} ${ms} ms`;
   } else if (input.fallbackReason) {
     // Said in our words: the reason is an English provider message.
     lines.detail = `${t('forecast.provider.imoFailed')} · ${failureText(input.fallbackReason, t)}`;
