@@ -149,7 +149,24 @@ export class WebDriverSession {
   }
 
   /** The window's current look, as PNG bytes. */
+  /**
+   * The window as shown. WebKit's driver waits for the next presentation
+   * update, which a page at rest never makes: a dot too faint to see changes
+   * on every frame while the picture is taken.
+   */
   async screenshot(): Promise<Buffer> {
+    await this.execute(`(() => {
+      const dot = document.createElement('div');
+      dot.style.cssText = 'position:fixed;left:0;top:0;width:1px;height:1px;opacity:0.01;pointer-events:none;z-index:2147483647';
+      document.body.append(dot);
+      let frames = 0;
+      const tick = () => {
+        dot.style.opacity = frames % 2 ? '0.01' : '0.02';
+        if ((frames += 1) < 180) requestAnimationFrame(tick);
+        else dot.remove();
+      };
+      requestAnimationFrame(tick);
+    })()`);
     return Buffer.from(await this.call<string>('GET', '/screenshot'), 'base64');
   }
 
