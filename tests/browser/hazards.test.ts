@@ -101,7 +101,9 @@ describe('earthquake and volcano cards in chromium', () => {
     expect(await surface.getAttribute('aria-label')).toBe('Jarðskjálftakort');
     expect(await page.locator('.frelka-earthquake-marker--largest').count()).toBe(1);
     expect(await page.locator('.frelka-earthquake-marker--largest').getAttribute('aria-label')).toBe('M3,4 Bárðarbunga');
-    expect(await text(page, '#frelka-earthquake-map-preview .frelka-map-surface__subtitle')).toBe(`${events} skjálftar · M ≥ 0,0 · Heimild: Veðurstofa Íslands`);
+    // Icelandic counts ending in 1 (but not 11) take the singular: "31 skjálfti".
+    const noun = events % 10 === 1 && events % 100 !== 11 ? 'skjálfti' : 'skjálftar';
+    expect(await text(page, '#frelka-earthquake-map-preview .frelka-map-surface__subtitle')).toBe(`${events} ${noun} · M ≥ 0,0 · Heimild: Veðurstofa Íslands`);
     expect(await page.locator('.frelka-earthquake-legend li').count()).toBe(5);
 
     await page.click('.frelka-earthquake-marker--largest');
