@@ -24,6 +24,7 @@ import { RegionalAvalanchePanel } from './hazards/avalanche/regional-avalanche-p
 import { AuroraController } from './scene/aurora/aurora-controller';
 import { AuroraVisualLayer } from './scene/layers/aurora-visual-layer';
 import { DashboardLayout } from './core/dashboard';
+import { NationalSummaryController } from './weather/national-summary';
 import { unitRewrites } from './unit-rewrites';
 
 export const registration: ControllerRegistration = {
@@ -51,5 +52,6 @@ export const registration: ControllerRegistration = {
     auroraOutlook: () => new AuroraController(),
     auroraRibbons: () => new AuroraVisualLayer(),
     dashboardLayout: (context) => new DashboardLayout(context.variant),
+    nationalSummary: () => new NationalSummaryController(),
   },
 };

@@ -2,6 +2,7 @@
 // for the page's stores. A feature adds its fragment with one import and one
 // entry in the list below.
 import { coreMessages, installDictionaries, mergeFragments, type MessageFragment } from './core/i18n';
+import { nationalSummaryMessages } from './weather/national-summary/national-summary.i18n';
 import { dashboardMessages } from './core/dashboard/dashboard.i18n';
 import { locationsMessages } from './core/locations/locations.i18n';
 import { earthquakeMessages } from './hazards/earthquakes/earthquakes.i18n';
@@ -31,6 +32,7 @@ export const messageFragments: readonly MessageFragment[] = [
   weatherSymbolMessages,
   meteogramMessages,
   dashboardMessages,
+  nationalSummaryMessages,
 ];
 
 export const dictionaries = mergeFragments(messageFragments);

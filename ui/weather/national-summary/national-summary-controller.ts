@@ -1,0 +1,91 @@
+// Loads the national summary in live mode, at least hourly and again just
+// after Iceland's midnight, so "Iceland today" never shows yesterday.
+import { CardLifecycle, dataModeOf, mountCard } from '../../core/card';
+import type { Controller } from '../../core/boot';
+import { failureText, localization } from '../../core/i18n';
+import { HOUR_MS, icelandicDateKey, icelandicMidnight, MINUTE_MS } from '../../core/time';
+import { NationalSummaryEngine } from './national-summary-engine';
+import { NationalSummaryPanel } from './national-summary-panel';
+import type { NationalSummaryResult } from './national-summary-types';
+import { NATIONAL_SUMMARY_UNIT_SOURCE_EVENT } from './national-summary-units';
+
+/** Just after the next midnight in Iceland, when today's observations start. */
+export function msUntilNextIcelandDay(now: Date): number {
+  const next = icelandicMidnight(new Date(icelandicMidnight(now).getTime() + 36 * HOUR_MS));
+  return Math.max(MINUTE_MS, next.getTime() - now.getTime() + MINUTE_MS);
+}
+
+export interface SummarySource {
+  getSummary(signal?: AbortSignal): Promise<NationalSummaryResult>;
+}
+
+export class NationalSummaryController implements Controller {
+  private readonly view: NationalSummaryPanel;
+  private midnight: ReturnType<typeof setTimeout> | null = null;
+  private shown: NationalSummaryResult | null = null;
+  private readonly card = new CardLifecycle({
+    refreshIntervalMs: HOUR_MS,
+    onRefresh: () => void this.load(),
+    onSceneChange: () => void this.load(),
+    sceneAttributes: ['data-developer-mode', 'data-provider-mode'],
+    onTextsChange: () => this.view.refresh(),
+  });
+
+  constructor(
+    private readonly engine: SummarySource = new NationalSummaryEngine(),
+    doc: Document = document,
+    private readonly now: () => Date = () => new Date(),
+  ) {
+    this.view = new NationalSummaryPanel(doc);
+  }
+
+  start(scene?: HTMLElement): void {
+    if (!scene || !this.card.start(scene)) return;
+    mountCard(scene, this.view.element);
+    void this.load();
+  }
+
+  stop(): void {
+    this.card.stop();
+    if (this.midnight !== null) clearTimeout(this.midnight);
+    this.midnight = null;
+    this.view.element.remove();
+  }
+
+  private async load(): Promise<void> {
+    const scene = this.card.scene;
+    if (!scene || dataModeOf(scene) !== 'live') return;
+    this.scheduleMidnight();
+    // A refresh keeps the shown summary until the new one arrives.
+    if (!this.shown) this.view.setLoading();
+    scene.dataset.nationalSummaryStatus = 'loading';
+    const answer = await this.card.request((signal) => this.engine.getSummary(signal));
+    if (!answer) return;
+    if (answer.ok) {
+      this.shown = answer.value;
+      this.view.render(answer.value);
+      window.dispatchEvent(new CustomEvent(NATIONAL_SUMMARY_UNIT_SOURCE_EVENT, { detail: answer.value.summary }));
+      scene.dataset.nationalSummaryStatus = 'ready';
+      scene.dataset.nationalSummaryProvider = answer.value.summary.providerId;
+      scene.dataset.nationalSummaryFallback = String(answer.value.usedFallback);
+    } else {
+      // A summary of today stays, with its time; an older day's is not today's.
+      const kept = this.shown;
+      if (kept && icelandicDateKey(kept.summary.generatedAt) === icelandicDateKey(this.now())) {
+        scene.dataset.nationalSummaryStatus = 'ready';
+        return;
+      }
+      this.shown = null;
+      this.view.setError(failureText(answer.error, (key) => localization.t(key)));
+      scene.dataset.nationalSummaryStatus = 'error';
+    }
+  }
+
+  private scheduleMidnight(): void {
+    if (this.midnight !== null) clearTimeout(this.midnight);
+    this.midnight = setTimeout(() => {
+      this.midnight = null;
+      void this.load();
+    }, msUntilNextIcelandDay(this.now()));
+  }
+}
