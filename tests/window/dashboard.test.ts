@@ -93,4 +93,16 @@ describe('the dashboard in the program window', () => {
     expect(await session.execute<string[]>(ORDER)).toEqual(before);
     expect(await session.execute(`return document.querySelector('#aurora-panel').dataset.dashboardCollapsed`)).toBe('true');
   });
+
+  it('shows the national summary computed from the IMO observations fetched through the native command', async () => {
+    await session.waitFor(`document.querySelector('#national-summary-panel')?.dataset.status === 'ready'`, 30_000);
+    const card = await session.execute<Record<string, string>>(`return Object.assign({}, document.getElementById('national-summary-panel').dataset)`);
+    expect(card).toMatchObject({ provider: 'imo-observations-national-summary', fallback: 'false', dashboardModule: 'national-summary' });
+    const values = await session.execute<string[]>(`return [...document.querySelectorAll('.national-summary-grid .national-summary-value')].map((el) => el.textContent)`);
+    expect(values).toHaveLength(4);
+    expect(values.every((value) => /\d/.test(value))).toBe(true);
+    expect((await fixture.requests('imo-observations-10min')).length).toBeGreaterThanOrEqual(11);
+    await session.execute(`document.getElementById('national-summary-panel').scrollIntoView()`);
+    await shot('window-national-summary.png');
+  });
 });

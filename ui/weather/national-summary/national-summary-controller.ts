@@ -40,8 +40,9 @@ export class NationalSummaryController implements Controller {
   }
 
   start(scene?: HTMLElement): void {
-    if (!scene || !this.card.start(scene)) return;
-    mountCard(scene, this.view.element);
+    const target = scene ?? document.getElementById('scene');
+    if (!target || !this.card.start(target)) return;
+    mountCard(target, this.view.element);
     void this.load();
   }
 
