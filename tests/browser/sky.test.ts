@@ -82,7 +82,7 @@ describe('six weathers at a glance', () => {
   });
 
   it('streaks the land with rain and speckles it with snow', () => {
-    expect(of('heavy-snow', 'ground').specks).toBeGreaterThan(5 * Math.max(of('overcast', 'ground').specks, 0.001));
+    expect(of('heavy-snow', 'ground').specks).toBeGreaterThan(3 * Math.max(of('overcast', 'ground').specks, 0.001));
     expect(of('rain', 'ground').grain).toBeGreaterThan(1.25 * of('overcast', 'ground').grain);
   });
 

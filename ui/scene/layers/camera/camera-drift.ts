@@ -18,11 +18,19 @@ export interface CameraDriftOptions {
  */
 export const CAMERA_TELEMETRY_MILLISECONDS = 250;
 
+/**
+ * The camera crosses about a pixel in a second and the parallax moves in
+ * whole pixels, so a step every 100 ms (on the next frame after it) looks the
+ * same as one per frame and wakes the page a sixth as often.
+ */
+export const CAMERA_STEP_MILLISECONDS = 100;
+
 /** A virtual camera on a slow 48-second loop; the parallax spreads it over the depth planes. */
 export class CameraDrift {
   private state: CameraState = restCameraState();
   private readonly listeners: CameraListener[] = [];
   private frame: number | null = null;
+  private timer: ReturnType<typeof setTimeout> | null = null;
   private startTime = 0;
   private started = false;
   private publishedAt = -Infinity;
@@ -53,6 +61,8 @@ export class CameraDrift {
     this.started = false;
     if (this.frame !== null) this.cancelFrame(this.frame);
     this.frame = null;
+    if (this.timer !== null) clearTimeout(this.timer);
+    this.timer = null;
     this.state = restCameraState();
     this.apply();
     this.notify();
@@ -83,7 +93,11 @@ export class CameraDrift {
   }
 
   private readonly onFrame = (timestamp: number): void => {
-    this.frame = this.requestFrame(this.onFrame);
+    this.frame = null;
+    this.timer = setTimeout(() => {
+      this.timer = null;
+      if (this.started) this.frame = this.requestFrame(this.onFrame);
+    }, CAMERA_STEP_MILLISECONDS);
     if (isLegacyGraphics(this.scene)) {
       if (this.state.enabled) this.reset();
       this.publish(0, true);

@@ -65,7 +65,6 @@ export function lightPixels(data: Uint8ClampedArray, light: CloudLight): void {
  */
 export async function bakeCloud(image: HTMLImageElement, shape: CloudShape, light: CloudLight): Promise<BakedCloud | null> {
   try {
-    await image.decode();
     const w = shape.width * shape.scale;
     const h = shape.height * shape.scale * shape.squash;
     if (!(w > 1 && h > 1)) return null;
@@ -84,6 +83,9 @@ export async function bakeCloud(image: HTMLImageElement, shape: CloudShape, ligh
     lightPixels(pixels.data, light);
     context.putImageData(pixels, 0, 0);
     const blob = await new Promise<Blob | null>((done) => canvas.toBlob(done, 'image/png'));
+    // The pixels live on in the blob; the canvas's own buffer can go now.
+    canvas.width = 0;
+    canvas.height = 0;
     if (!blob) return null;
     // The same centre as the element's box (for stratus: squashed from the top, lifted).
     const centreY = shape.squash === 1 ? shape.height / 2 : h / 2 - shape.lift * shape.height;

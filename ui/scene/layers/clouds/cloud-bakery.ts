@@ -17,6 +17,8 @@ export class CloudBakery {
   private generation = 0;
   private readonly sources = new Map<HTMLImageElement, string>();
   private readonly urls = new Map<HTMLImageElement, string>();
+  /** One decoded source per artwork file while a round of bakes runs, then let go. */
+  private decoded = new Map<string, Promise<HTMLImageElement | null>>();
 
   constructor(private readonly view: CloudView) {
     for (const image of this.images()) this.sources.set(image, image.src);
@@ -41,7 +43,22 @@ export class CloudBakery {
     if (key === this.key || viewport <= 0) return;
     this.key = key;
     const generation = ++this.generation;
-    for (const image of this.images()) void this.bake(image, viewport, light, generation);
+    this.decoded = new Map();
+    const round = this.images().map((image) => this.bake(image, viewport, light, generation));
+    void Promise.all(round).then(() => {
+      if (generation === this.generation) this.decoded = new Map();
+    });
+  }
+
+  private source(url: string): Promise<HTMLImageElement | null> {
+    let decoded = this.decoded.get(url);
+    if (!decoded) {
+      const image = new Image();
+      image.src = url;
+      decoded = image.decode().then(() => image, () => null);
+      this.decoded.set(url, decoded);
+    }
+    return decoded;
   }
 
   dispose(): void {
@@ -53,13 +70,8 @@ export class CloudBakery {
   }
 
   private async bake(image: HTMLImageElement, viewport: number, light: CloudLight, generation: number): Promise<void> {
-    const source = new Image();
-    source.src = this.sources.get(image)!;
-    try {
-      await source.decode();
-    } catch {
-      return;
-    }
+    const source = await this.source(this.sources.get(image)!);
+    if (!source) return;
     const type = image.getAttribute('data-cloud-type');
     const width = (Number.parseFloat(image.style.getPropertyValue('--cloud-width')) / 100) * viewport;
     const cirrus = type === 'cirrus';

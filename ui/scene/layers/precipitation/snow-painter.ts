@@ -65,6 +65,9 @@ export class SnowPainter {
 
   show(picture: SnowPicture): void {
     this.picture = picture;
+    // A window-sized canvas is several megabytes: it exists only while flakes show.
+    if (picture.count === 0) this.release();
+    else this.resize();
     const animate = picture.count > 0 && !picture.still;
     if (animate && this.frame === null && typeof requestAnimationFrame === 'function') this.frame = requestAnimationFrame(this.onFrame);
     if (!animate) {
@@ -96,7 +99,16 @@ export class SnowPainter {
     this.draw(timestamp / 1000);
   };
 
+  private release(): void {
+    if (this.canvas.width === 0) return;
+    this.canvas.width = 0;
+    this.canvas.height = 0;
+    this.width = 0;
+    this.height = 0;
+  }
+
   private resize(): void {
+    if (this.picture.count === 0) return;
     const ratio = Math.min(typeof devicePixelRatio === 'number' && devicePixelRatio > 0 ? devicePixelRatio : 1, 1.5);
     const width = this.host.clientWidth;
     const height = this.host.clientHeight;
@@ -125,7 +137,7 @@ export class SnowPainter {
 
   private draw(seconds: number): void {
     const context = this.context;
-    if (!context) return;
+    if (!context || this.canvas.width === 0) return;
     context.clearRect(0, 0, this.canvas.width, this.canvas.height);
     const { count, intensity, still, legacy, windPixels, speedFactor } = this.picture;
     if (count === 0) return;
