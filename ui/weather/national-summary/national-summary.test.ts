@@ -104,10 +104,11 @@ describe('the IMO summary', () => {
 
 describe('the Open-Meteo summary', () => {
   it('asks for every catalogue place at once and leaves a place without temperature out', async () => {
-    expect(LOCATION_CATALOGUE).toHaveLength(169);
+    // 110 places and 61 stations.
+    expect(LOCATION_CATALOGUE).toHaveLength(171);
     const fetch = vi.fn(async (url: string) => {
       const query = new URL(url).searchParams;
-      expect(query.get('latitude')!.split(',')).toHaveLength(169);
+      expect(query.get('latitude')!.split(',')).toHaveLength(LOCATION_CATALOGUE.length);
       expect(query.get('current')).toBe('temperature_2m,wind_speed_10m,precipitation');
       const body = LOCATION_CATALOGUE.map((_, index) => ({
         current: { time: '2026-11-20T14:00', temperature_2m: index === 0 ? null : index % 50 + 1, wind_speed_10m: index === 3 ? 30 : 2, precipitation: index === 5 ? 1.2 : 0 },
@@ -126,6 +127,6 @@ describe('the Open-Meteo summary', () => {
   it('fails on a short answer', async () => {
     const fetch = vi.fn(async () => new Response('[{"current":{"precipitation":0}}]', { status: 200 }));
     await expect(new OpenMeteoNationalSummaryProvider({ fetch, baseUrl: 'https://om.test' }).getSummary())
-      .rejects.toThrow('Open-Meteo national summary returned 1 locations; expected 169.');
+      .rejects.toThrow('Open-Meteo national summary returned 1 locations; expected 171.');
   });
 });
