@@ -25,6 +25,7 @@ import { AuroraController } from './scene/aurora/aurora-controller';
 import { AuroraVisualLayer } from './scene/layers/aurora-visual-layer';
 import { DashboardLayout } from './core/dashboard';
 import { NationalSummaryController } from './weather/national-summary';
+import { AirQualityController } from './weather/air-quality';
 import { unitRewrites } from './unit-rewrites';
 
 export const registration: ControllerRegistration = {
@@ -53,5 +54,6 @@ export const registration: ControllerRegistration = {
     auroraRibbons: () => new AuroraVisualLayer(),
     dashboardLayout: (context) => new DashboardLayout(context.variant),
     nationalSummary: () => new NationalSummaryController(),
+    airQuality: () => new AirQualityController(),
   },
 };

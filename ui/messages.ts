@@ -3,6 +3,7 @@
 // entry in the list below.
 import { coreMessages, installDictionaries, mergeFragments, type MessageFragment } from './core/i18n';
 import { nationalSummaryMessages } from './weather/national-summary/national-summary.i18n';
+import { airQualityMessages } from './weather/air-quality/air-quality.i18n';
 import { dashboardMessages } from './core/dashboard/dashboard.i18n';
 import { locationsMessages } from './core/locations/locations.i18n';
 import { earthquakeMessages } from './hazards/earthquakes/earthquakes.i18n';
@@ -33,6 +34,7 @@ export const messageFragments: readonly MessageFragment[] = [
   meteogramMessages,
   dashboardMessages,
   nationalSummaryMessages,
+  airQualityMessages,
 ];
 
 export const dictionaries = mergeFragments(messageFragments);
