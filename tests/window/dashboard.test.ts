@@ -105,4 +105,13 @@ describe('the dashboard in the program window', () => {
     await session.execute(`document.getElementById('national-summary-panel').scrollIntoView()`);
     await shot('window-national-summary.png');
   });
+
+  it('shows the air quality from the Environment Agency through the program’s own relay', async () => {
+    await session.waitFor(`document.querySelector('#air-quality-panel')?.dataset.status === 'ready'`, 30_000);
+    const card = await session.execute<Record<string, string>>(`return Object.assign({}, document.getElementById('air-quality-panel').dataset)`);
+    expect(card).toMatchObject({ provider: 'ust-air-quality', fallback: 'false', dashboardModule: 'air-quality' });
+    expect(await session.execute(`return document.querySelector('.air-quality-aqi-value').textContent`)).toMatch(/^\d+$/);
+    await session.execute(`document.getElementById('air-quality-panel').scrollIntoView()`);
+    await shot('window-air-quality.png');
+  });
 });
