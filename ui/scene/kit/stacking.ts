@@ -21,6 +21,7 @@ export const STACKING = {
   'developer-panel': 260,
   // Inside a card, and over the whole page.
   'location-popover': 40,
+  'module-controls': 1,
   'route-map': 10000,
   'earthquake-map': 10020,
   'map-surface': 10020,
