@@ -61,7 +61,7 @@ describe('the last known data in the program window', () => {
     expect(await s.execute(noteText)).toMatch(/^Ekkert netsamband · Síðast uppfært .* · Ekki í beinni$/);
     // Every card on the lifecycle says it, not only the one standing on kept data.
     const offline = await s.execute<string[]>(`return [...document.querySelectorAll('[data-live="false"]')]
-      .filter((card) => card.querySelector(':scope > .card-last-known')?.textContent.startsWith('Ekkert netsamband'))
+      .filter((card) => card.querySelector(':scope > .card-last-known, :scope > .dashboard-module-content > .card-last-known')?.textContent.startsWith('Ekkert netsamband'))
       .map((card) => card.id)`);
     expect(offline).toEqual(expect.arrayContaining(['forecast-panel', 'warnings-panel', 'earth-panel', 'volcano-panel', 'aurora-panel']));
 
