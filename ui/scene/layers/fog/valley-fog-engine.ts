@@ -94,27 +94,27 @@ export class ValleyFogEngine {
     const count = d >= 0.5 || vr >= 0.55 ? 3 : Math.min(3, Math.max(1, fog.layerCount));
     const s = clamp01(fog.baseHeight);
     const a = clamp01(fog.layerHeight);
-    const bands = VALLEY_BANDS.slice(0, count).map((spec, f): ComposedBand => {
+    const bands = VALLEY_BANDS.slice(0, count).map((band, f): ComposedBand => {
       const y = f / Math.max(1, count - 1);
       const wobble = this.performanceLevel === 'low' ? 0 : Math.sin(this.elapsedTimeSeconds * (0.12 + 0.035 * y) + 1.8 * f);
       const amplitude = 0.018 + 0.014 * y;
-      const ridge = 1 - 0.18 * spec.ridgeSuppression;
+      const ridge = 1 - 0.18 * band.ridgeSuppression;
       const liftBias = phase === 'lifting' ? 0.08 * y : 0;
       return {
-        id: spec.id,
-        depth: spec.depth,
-        left: spec.left,
-        bottom: spec.bottom(s),
-        width: spec.width,
-        height: spec.height(a),
+        id: band.id,
+        depth: band.depth,
+        left: band.left,
+        bottom: band.bottom(s),
+        width: band.width,
+        height: band.height(a),
         opacity: clamp01((d * (0.48 + 0.16 * f) + vr * 0.12 * factor + wobble * amplitude) * ridge),
-        blurPixels: spec.blurPixels,
+        blurPixels: band.blurPixels,
         drift: this.driftPercent * (0.34 + 0.31 * f),
         lift: wobble * (0.18 + 0.24 * y) - liftBias * (1 - factor),
         scale: 1 + wobble * (0.006 + 0.008 * y),
-        valleyCenter: spec.valleyCenter,
-        valleyWidth: spec.valleyWidth,
-        ridgeSuppression: spec.ridgeSuppression,
+        valleyCenter: band.valleyCenter,
+        valleyWidth: band.valleyWidth,
+        ridgeSuppression: band.ridgeSuppression,
       };
     });
     return {
