@@ -2,37 +2,22 @@
 // data comes through the native hazard command from the fixture service.
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { resolve } from 'node:path';
-import { afterAll, beforeAll, describe, expect, inject, it } from 'vitest';
-import { FixtureClient } from '../../fixtures/client';
-import { ProgramSandbox } from '../support/program';
-import { WebDriverSession } from '../support/webdriver';
+import { describe, expect, it } from 'vitest';
+import { useProgramWindow } from '../support/program-window';
 
 const ARTIFACTS_DIR = resolve(process.cwd(), 'build/test-artifacts');
 const readData = `return Object.assign({}, document.querySelector(arguments[0]).dataset)`;
 const readText = `return document.querySelector(arguments[0]) ? document.querySelector(arguments[0]).textContent : null`;
 
 describe('the hazard cards in the program window', () => {
-  const fixture = new FixtureClient(inject('fixtureHttpOrigin'));
-  let sandbox: ProgramSandbox;
-  let session: WebDriverSession;
+  const program = useProgramWindow();
+  const { fixture } = program;
 
-  beforeAll(async () => {
-    await fixture.reset();
-    sandbox = ProgramSandbox.create();
-    session = await WebDriverSession.start({ binary: sandbox.launcherScript() });
-    await session.waitFor("document.readyState === 'complete'");
-  });
-
-  afterAll(async () => {
-    await session?.end();
-    sandbox?.dispose();
-  });
-
-  const text = (selector: string): Promise<string | null> => session.execute<string | null>(readText, selector);
+  const text = (selector: string): Promise<string | null> => program.session.execute<string | null>(readText, selector);
 
   it('shows the fixture’s earthquakes and volcano status fetched through fetch_imo_hazard', async () => {
-    await session.waitFor(`['earth-panel', 'volcano-panel'].every((id) => document.getElementById(id)?.dataset.status === 'ready')`, 40_000);
-    const scene = await session.execute<Record<string, string>>(readData, '#scene');
+    await program.session.waitFor(`['earth-panel', 'volcano-panel'].every((id) => document.getElementById(id)?.dataset.status === 'ready')`, 40_000);
+    const scene = await program.session.execute<Record<string, string>>(readData, '#scene');
     expect(scene).toMatchObject({ earthquakesStatus: 'ready', earthquakesLargest: '3.4', volcanoStatus: 'ready', volcanoLevel: 'yellow', volcanoName: 'Askja' });
     // Inside the window only M ≥ 1.0 is counted, and the card says so.
     expect(await text('.earthquake-metric span')).toBe('Fjöldi M ≥ 1,0');
@@ -44,23 +29,23 @@ describe('the hazard cards in the program window', () => {
       expect(requests.length).toBeGreaterThan(0);
       expect(requests.every((request) => request.scheme === 'https')).toBe(true);
     }
-    await session.execute(`document.getElementById('earth-panel').scrollIntoView({ block: 'start' })`);
+    await program.session.execute(`document.getElementById('earth-panel').scrollIntoView({ block: 'start' })`);
     mkdirSync(ARTIFACTS_DIR, { recursive: true });
-    writeFileSync(resolve(ARTIFACTS_DIR, 'window-hazards.png'), await session.screenshot());
+    writeFileSync(resolve(ARTIFACTS_DIR, 'window-hazards.png'), await program.session.screenshot());
   });
   it('opens the earthquake map with every event of the day as a marker', async () => {
-    await session.click(await session.findElement('.earthquake-map-button'));
-    await session.waitFor(
+    await program.session.click(await program.session.findElement('.earthquake-map-button'));
+    await program.session.waitFor(
       `document.querySelectorAll('#frelka-earthquake-map-preview .frelka-earthquake-marker').length > 0
         || document.querySelector('#frelka-earthquake-map-preview [data-map-state="unavailable"], #frelka-earthquake-map-preview .frelka-map-surface__unavailable')`,
       30_000,
     );
-    const markers = await session.execute<number>(`return document.querySelectorAll('.frelka-earthquake-marker').length`);
-    const counted = Number((await session.execute<Record<string, string>>(readData, '#scene')).earthquakesCount);
+    const markers = await program.session.execute<number>(`return document.querySelectorAll('.frelka-earthquake-marker').length`);
+    const counted = Number((await program.session.execute<Record<string, string>>(readData, '#scene')).earthquakesCount);
     // Events below M 1.0 are drawn but not counted.
     expect(markers).toBeGreaterThan(counted);
     await new Promise((settle) => setTimeout(settle, 1500));
     mkdirSync(ARTIFACTS_DIR, { recursive: true });
-    writeFileSync(resolve(ARTIFACTS_DIR, 'window-earthquake-map.png'), await session.screenshot());
+    writeFileSync(resolve(ARTIFACTS_DIR, 'window-earthquake-map.png'), await program.session.screenshot());
   });
 });

@@ -3,10 +3,9 @@
 // fixture service over https.
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { resolve } from 'node:path';
-import { afterAll, beforeAll, describe, expect, inject, it } from 'vitest';
-import { FixtureClient } from '../../fixtures/client';
-import { ProgramSandbox } from '../support/program';
-import { WebDriverSession } from '../support/webdriver';
+import { describe, expect, it } from 'vitest';
+import { useProgramWindow } from '../support/program-window';
+import type { WebDriverSession } from '../support/webdriver';
 
 const ARTIFACTS_DIR = resolve(process.cwd(), 'build/test-artifacts');
 
@@ -19,29 +18,16 @@ const readScene = `return Object.assign({}, document.getElementById('scene').dat
 const readText = `return document.querySelector(arguments[0]) ? document.querySelector(arguments[0]).textContent : null`;
 
 describe('the current conditions in the program window', () => {
-  const fixture = new FixtureClient(inject('fixtureHttpOrigin'));
-  let sandbox: ProgramSandbox;
-  let session: WebDriverSession;
+  const program = useProgramWindow();
+  const { fixture } = program;
 
-  beforeAll(async () => {
-    await fixture.reset();
-    sandbox = ProgramSandbox.create();
-    session = await WebDriverSession.start({ binary: sandbox.launcherScript() });
-    await session.waitFor("document.readyState === 'complete'");
-  });
-
-  afterAll(async () => {
-    await session?.end();
-    sandbox?.dispose();
-  });
-
-  const text = (selector: string): Promise<string | null> => session.execute<string | null>(readText, selector);
+  const text = (selector: string): Promise<string | null> => program.session.execute<string | null>(readText, selector);
 
   it('shows the fixture\'s Reykjavík weather fetched through the native command', async () => {
-    await session.waitFor(`document.getElementById('scene').dataset.providerStatus === 'ready'`, 30_000);
-    const scene = await session.execute<Record<string, string>>(readScene);
+    await program.session.waitFor(`document.getElementById('scene').dataset.providerStatus === 'ready'`, 30_000);
+    const scene = await program.session.execute<Record<string, string>>(readScene);
     expect(scene).toMatchObject({ providerId: 'imo-auto', providerFallback: 'false', providerLocationId: 'reykjavik' });
-    expect(await session.execute('return window.__FRELKA_NATIVE_SHELL__')).toBe(true);
+    expect(await program.session.execute('return window.__FRELKA_NATIVE_SHELL__')).toBe(true);
     expect(await text('#location-name')).toBe('Reykjavík');
     expect(await text('#temperature-value')).toBe(String(Math.round(Number(scene.weatherTemperature))).replace(/^-0$/, '0'));
     expect(await text('#scene-status')).toMatch(/ · Reykjavík$/);
@@ -52,29 +38,29 @@ describe('the current conditions in the program window', () => {
     expect(xml.every((request) => request.scheme === 'https')).toBe(true);
     expect(xml.some((request) => request.query.includes('1477'))).toBe(true);
 
-    await session.waitFor(`document.getElementById('forecast-panel') && document.getElementById('forecast-panel').dataset.status === 'ready'`, 30_000);
-    expect(await session.execute('return document.querySelectorAll(".forecast-hour-card").length')).toBe(12);
+    await program.session.waitFor(`document.getElementById('forecast-panel') && document.getElementById('forecast-panel').dataset.status === 'ready'`, 30_000);
+    expect(await program.session.execute('return document.querySelectorAll(".forecast-hour-card").length')).toBe(12);
     expect(await text('.forecast-provider-detail')).toBe('Stöð Reykjavíkurflugvöllur (1477)');
-    await saveScreenshot(session, 'window-hero-is.png');
+    await saveScreenshot(program.session, 'window-hero-is.png');
   });
 
   it('switches to Akureyri through the picker, then reads in English', async () => {
-    await session.click(await session.findElement('#location-name'));
-    await session.execute(`
+    await program.session.click(await program.session.findElement('#location-name'));
+    await program.session.execute(`
       const input = document.querySelector('.production-location-search');
       input.value = 'Akureyri';
       input.dispatchEvent(new Event('input', { bubbles: true }));`);
-    await session.click(await session.findElement('.production-location-result'));
-    await session.waitFor(`document.getElementById('scene').dataset.providerLocationId === 'akureyri'
+    await program.session.click(await program.session.findElement('.production-location-result'));
+    await program.session.waitFor(`document.getElementById('scene').dataset.providerLocationId === 'akureyri'
       && document.getElementById('scene').dataset.providerStatus === 'ready'`, 30_000);
-    await session.waitFor(`document.getElementById('forecast-panel').dataset.locationName === 'Akureyri'
+    await program.session.waitFor(`document.getElementById('forecast-panel').dataset.locationName === 'Akureyri'
       && document.getElementById('forecast-panel').dataset.status === 'ready'`, 30_000);
     expect(await text('#location-name')).toBe('Akureyri');
 
-    await session.click(await session.findElement('.language-selector__button[data-language="en"]'));
-    await session.waitFor(`document.documentElement.lang === 'en'`);
+    await program.session.click(await program.session.findElement('.language-selector__button[data-language="en"]'));
+    await program.session.waitFor(`document.documentElement.lang === 'en'`);
     expect(await text('#forecast-title')).toBe('Weather forecast');
     expect(await text('#scene-status')).toMatch(/ · Akureyri$/);
-    await saveScreenshot(session, 'window-hero-en.png');
+    await saveScreenshot(program.session, 'window-hero-en.png');
   });
 });

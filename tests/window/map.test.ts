@@ -3,10 +3,8 @@
 // own origin, the library's worker included, and reads the drawn frame back.
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { resolve } from 'node:path';
-import { afterAll, beforeAll, describe, expect, inject, it } from 'vitest';
-import { FixtureClient } from '../../fixtures/client';
-import { ProgramSandbox } from '../support/program';
-import { WebDriverSession } from '../support/webdriver';
+import { describe, expect, it } from 'vitest';
+import { useProgramWindow } from '../support/program-window';
 
 const ARTIFACTS_DIR = resolve(process.cwd(), 'build/test-artifacts');
 
@@ -22,29 +20,16 @@ interface MapReport {
 const readReport = 'return Object.assign({}, document.body.dataset)';
 
 describe('a map in the program window', () => {
-  const fixture = new FixtureClient(inject('fixtureHttpOrigin'));
-  let sandbox: ProgramSandbox;
-  let session: WebDriverSession;
-
-  beforeAll(async () => {
-    await fixture.reset();
-    sandbox = ProgramSandbox.create();
-    session = await WebDriverSession.start({ binary: sandbox.launcherScript() });
-    await session.waitFor("document.readyState === 'complete'");
-  });
-
-  afterAll(async () => {
-    await session?.end();
-    sandbox?.dispose();
-  });
+  const program = useProgramWindow();
+  const { fixture } = program;
 
   async function openMap(query: string): Promise<MapReport> {
-    const base = (await session.url()).replace(/[?#].*$/, '');
-    await session.navigate(`${base}?map-check&${query}`);
-    await session.waitFor(`!!document.getElementById('frelka-map-check-open')`, 20_000);
-    await session.click(await session.findElement('#frelka-map-check-open'));
-    await session.waitFor(`['ready', 'unavailable'].includes(document.body.dataset.mapState)`, 40_000);
-    const report = await session.execute<MapReport>(readReport);
+    const base = (await program.session.url()).replace(/[?#].*$/, '');
+    await program.session.navigate(`${base}?map-check&${query}`);
+    await program.session.waitFor(`!!document.getElementById('frelka-map-check-open')`, 20_000);
+    await program.session.click(await program.session.findElement('#frelka-map-check-open'));
+    await program.session.waitFor(`['ready', 'unavailable'].includes(document.body.dataset.mapState)`, 40_000);
+    const report = await program.session.execute<MapReport>(readReport);
     console.info('[map window]', JSON.stringify(report));
     return report;
   }
@@ -52,11 +37,11 @@ describe('a map in the program window', () => {
   it('draws the offline base map of Iceland with no key, from the app\'s own origin', async () => {
     const report = await openMap('key=');
     mkdirSync(ARTIFACTS_DIR, { recursive: true });
-    writeFileSync(resolve(ARTIFACTS_DIR, 'window-map-offline.png'), await session.screenshot());
+    writeFileSync(resolve(ARTIFACTS_DIR, 'window-map-offline.png'), await program.session.screenshot());
     // On this machine WebGL 2 is there (software GL); were it not, the reason must show instead.
     if (report.mapState === 'unavailable') {
       expect(report.mapError).toMatch(/^MapUnavailableError: /);
-      expect(await session.execute('return document.querySelector(".frelka-map-surface__unavailable").textContent')).toMatch(/WebGL 2/);
+      expect(await program.session.execute('return document.querySelector(".frelka-map-surface__unavailable").textContent')).toMatch(/WebGL 2/);
       return;
     }
     expect(report).toMatchObject({ mapState: 'ready', mapBase: 'offline', mapFallback: 'false' });
@@ -75,6 +60,6 @@ describe('a map in the program window', () => {
     expect(pixels.other).toBeGreaterThan(pixels.land! + pixels.sea!);
     const styles = await fixture.requests('maptiler-style');
     expect(styles.map((request) => request.query)).toEqual(['key=fixture-key']);
-    writeFileSync(resolve(ARTIFACTS_DIR, 'window-map-keyed.png'), await session.screenshot());
+    writeFileSync(resolve(ARTIFACTS_DIR, 'window-map-keyed.png'), await program.session.screenshot());
   });
 });

@@ -3,46 +3,31 @@
 // the program's own relay routes from the fixture service over https.
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { resolve } from 'node:path';
-import { afterAll, beforeAll, describe, expect, inject, it } from 'vitest';
-import { FixtureClient } from '../../fixtures/client';
-import { ProgramSandbox } from '../support/program';
-import { WebDriverSession } from '../support/webdriver';
+import { describe, expect, it } from 'vitest';
+import { useProgramWindow } from '../support/program-window';
 
 const ARTIFACTS_DIR = resolve(process.cwd(), 'build/test-artifacts');
 const readText = `return document.querySelector(arguments[0]) ? document.querySelector(arguments[0]).textContent : null`;
 const readTexts = `return [...document.querySelectorAll(arguments[0])].map((el) => el.textContent)`;
 
 describe('weather warnings in the program window', () => {
-  const fixture = new FixtureClient(inject('fixtureHttpOrigin'));
-  let sandbox: ProgramSandbox;
-  let session: WebDriverSession;
+  const program = useProgramWindow();
+  const { fixture } = program;
 
-  beforeAll(async () => {
-    await fixture.reset();
-    sandbox = ProgramSandbox.create();
-    session = await WebDriverSession.start({ binary: sandbox.launcherScript() });
-    await session.waitFor("document.readyState === 'complete'");
-  });
-
-  afterAll(async () => {
-    await session?.end();
-    sandbox?.dispose();
-  });
-
-  const text = (selector: string) => session.execute<string | null>(readText, selector);
-  const texts = (selector: string) => session.execute<string[]>(readTexts, selector);
+  const text = (selector: string) => program.session.execute<string | null>(readText, selector);
+  const texts = (selector: string) => program.session.execute<string[]>(readTexts, selector);
 
   it('shows the card, the notices and the five regions through the relay', async () => {
-    await session.waitFor(`document.getElementById('warnings-panel') && document.getElementById('warnings-panel').dataset.status === 'ready'`, 30_000);
+    await program.session.waitFor(`document.getElementById('warnings-panel') && document.getElementById('warnings-panel').dataset.status === 'ready'`, 30_000);
     expect(await text('.weather-alert-level')).toBe('Appelsínugul viðvörun · væntanleg');
     expect(await text('.weather-alert-title')).toBe('3 veðurviðvaranir á Íslandi');
     expect(await text('.weather-alert-counts')).toBe('Gildandi: 2 · Væntanlegar: 1');
 
-    await session.waitFor(`document.getElementById('scene').dataset.ofanflodStatus === 'ready'`, 30_000);
+    await program.session.waitFor(`document.getElementById('scene').dataset.ofanflodStatus === 'ready'`, 30_000);
     expect(await texts('.ofanflod-dashboard .ofanflod-dashboard-kind')).toEqual(['Skriðuviðvörun', 'Snjóflóðaviðvörun']);
 
-    await session.waitFor(`document.querySelectorAll('.regional-avalanche-region').length === 5`, 30_000);
-    const results = await session.execute<string[]>(
+    await program.session.waitFor(`document.querySelectorAll('.regional-avalanche-region').length === 5`, 30_000);
+    const results = await program.session.execute<string[]>(
       `return [...document.querySelectorAll('.regional-avalanche-region')].map((el) => el.dataset.region + ' ' + el.dataset.result)`,
     );
     expect(results).toEqual(['SV none', 'VN forecast', 'TN forecast', 'EY forecast', 'AF forecast']);
@@ -54,36 +39,36 @@ describe('weather warnings in the program window', () => {
     expect(feed.every((request) => request.scheme === 'https' && request.headers['x-vi-api-version'] === '2026-04-14')).toBe(true);
     expect((await fixture.requests('imo-avalanche')).map((request) => request.query).sort()).toEqual(Array(5).fill('lang=is'));
 
-    await session.execute(`document.getElementById('warnings-panel').scrollIntoView()`);
+    await program.session.execute(`document.getElementById('warnings-panel').scrollIntoView()`);
     await new Promise((done) => setTimeout(done, 300));
     mkdirSync(ARTIFACTS_DIR, { recursive: true });
-    writeFileSync(resolve(ARTIFACTS_DIR, 'window-warnings.png'), await session.screenshot());
+    writeFileSync(resolve(ARTIFACTS_DIR, 'window-warnings.png'), await program.session.screenshot());
   });
 
   const saveScreenshot = async (name: string) => {
     mkdirSync(ARTIFACTS_DIR, { recursive: true });
-    writeFileSync(resolve(ARTIFACTS_DIR, name), await session.screenshot());
+    writeFileSync(resolve(ARTIFACTS_DIR, name), await program.session.screenshot());
   };
   // Loaded: the areas' layers are on the map; drawn: the map has settled with them.
   const mapLoaded = (id: string) => `(() => { const s = document.querySelector('#${id} .frelka-map-surface__status'); return !!s && s.hidden; })()`;
   const mapDrawn = (id: string) => `document.getElementById('${id}').dataset.mapState === 'drawn'`;
 
   it('opens the warning map and the avalanche-notice map in the window', async () => {
-    await session.click(await session.findElement('.weather-alert-map-button'));
-    await session.waitFor(mapLoaded('weather-warning-map'), 30_000);
+    await program.session.click(await program.session.findElement('.weather-alert-map-button'));
+    await program.session.waitFor(mapLoaded('weather-warning-map'), 30_000);
     expect(await text('#weather-warning-map-heading')).toBe('Veðurviðvaranir á korti');
-    await session.waitFor(mapDrawn('weather-warning-map'), 30_000);
+    await program.session.waitFor(mapDrawn('weather-warning-map'), 30_000);
     await saveScreenshot('window-warnings-map.png');
-    await session.execute(`document.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape', bubbles: true }))`);
-    await session.waitFor(`!document.getElementById('weather-warning-map')`);
-    expect(await session.execute<string>('return document.activeElement.className')).toBe('weather-alert-map-button');
+    await program.session.execute(`document.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape', bubbles: true }))`);
+    await program.session.waitFor(`!document.getElementById('weather-warning-map')`);
+    expect(await program.session.execute<string>('return document.activeElement.className')).toBe('weather-alert-map-button');
 
-    await session.click(await session.findElement('.ofanflod-dashboard-notice[data-kind="avalanche"] .ofanflod-dashboard-map-button'));
-    await session.waitFor(mapLoaded('ofanflod-map'), 30_000);
+    await program.session.click(await program.session.findElement('.ofanflod-dashboard-notice[data-kind="avalanche"] .ofanflod-dashboard-map-button'));
+    await program.session.waitFor(mapLoaded('ofanflod-map'), 30_000);
     expect(await text('#ofanflod-map .frelka-map-surface__subtitle')).toBe('Utanverður Tröllaskagi');
-    await session.waitFor(mapDrawn('ofanflod-map'), 30_000);
+    await program.session.waitFor(mapDrawn('ofanflod-map'), 30_000);
     await saveScreenshot('window-ofanflod-map.png');
-    await session.click(await session.findElement('#ofanflod-map .frelka-map-surface__close'));
-    await session.waitFor(`!document.getElementById('ofanflod-map')`);
+    await program.session.click(await program.session.findElement('#ofanflod-map .frelka-map-surface__close'));
+    await program.session.waitFor(`!document.getElementById('ofanflod-map')`);
   });
 });
