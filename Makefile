@@ -27,7 +27,7 @@ FIXTURE_ENV := \
 export FIXTURE_HTTPS_PORT FIXTURE_HTTP_PORT FIXTURE_TLS
 
 .PHONY: all deps deps-run run test demo bench clean FORCE \
-        ui-app native-app ui-fixture native-fixture fixture-tls \
+        ui-app native-app ui-fixture native-fixture ui-clear native-clear fixture-tls \
         typecheck test-unit test-native test-browser test-window install package test-package
 
 all: native-app
@@ -46,6 +46,11 @@ build/app/settings.json: FORCE
 build/fixture/settings.json: FORCE
 	@env $(FIXTURE_ENV) node tools/settings.mjs $@
 
+# The clear interface variant as a tester build against the fixture service
+# (developer tools only with ?developer=1).
+build/clear/settings.json: FORCE
+	@env $(FIXTURE_ENV) FRELKA_UI_VARIANT=clear FRELKA_RUNTIME_PROFILE=tester node tools/settings.mjs $@
+
 fixture-tls:
 	@tools/make-test-ca.sh $(FIXTURE_TLS)
 
@@ -53,7 +58,7 @@ fixture-tls:
 # Built again only when a source or the settings changed, so an unchanged tree
 # does not re-embed the interface and relink the program.
 UI_SOURCES := $(shell find ui -type f) package-lock.json tsconfig.json tools/settings.mjs
-ui-app ui-fixture: ui-%: build/%/dist/index.html
+ui-app ui-fixture ui-clear: ui-%: build/%/dist/index.html
 build/%/dist/index.html: build/%/settings.json $(UI_SOURCES)
 	@FRELKA_SETTINGS_FILE=$(ROOT)/build/$*/settings.json FRELKA_OUT_DIR=$(ROOT)/build/$*/dist \
 	  npx vite build --config ui/vite.config.ts --logLevel warn
@@ -63,13 +68,15 @@ build/%/dist/index.html: build/%/settings.json $(UI_SOURCES)
 # The native tests are built with the fixture variant only: `make run` needs none.
 NATIVE_TESTS_app := OFF
 NATIVE_TESTS_fixture := ON
-native-app native-fixture: native-%: ui-%
+NATIVE_TESTS_clear := OFF
+native-app native-fixture native-clear: native-%: ui-%
 	@cmake -S native -B build/$*/native -DCMAKE_BUILD_TYPE=Release -DFRELKA_BUILD_TESTS=$(NATIVE_TESTS_$*) \
 	  -DFRELKA_SETTINGS_FILE=$(ROOT)/build/$*/settings.json \
 	  -DFRELKA_DIST_DIR=$(ROOT)/build/$*/dist > /dev/null
 	@cmake --build build/$*/native -j $(JOBS)
 
 native-fixture: fixture-tls
+native-clear: fixture-tls
 
 # --- installing and packaging -----------------------------------------------
 # The program for the real services, with its launcher, metainfo and icons.
@@ -92,7 +99,7 @@ demo: deps
 	@tools/demo.sh
 
 test: deps
-	@$(MAKE) --no-print-directory typecheck test-unit native-fixture
+	@$(MAKE) --no-print-directory typecheck test-unit native-fixture native-clear
 	@$(MAKE) --no-print-directory test-native test-browser test-window test-package
 	@echo "All tests passed."
 

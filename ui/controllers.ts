@@ -26,6 +26,7 @@ import { AuroraVisualLayer } from './scene/layers/aurora-visual-layer';
 import { DashboardLayout } from './core/dashboard';
 import { NationalSummaryController } from './weather/national-summary';
 import { AirQualityController } from './weather/air-quality';
+import { ClearShell } from './core/clear';
 import { unitRewrites } from './unit-rewrites';
 
 export const registration: ControllerRegistration = {
@@ -55,5 +56,6 @@ export const registration: ControllerRegistration = {
     dashboardLayout: (context) => new DashboardLayout(context.variant),
     nationalSummary: () => new NationalSummaryController(),
     airQuality: () => new AirQualityController(),
+    clearShell: () => new ClearShell(),
   },
 };

@@ -5,6 +5,7 @@ import { coreMessages, installDictionaries, mergeFragments, type MessageFragment
 import { nationalSummaryMessages } from './weather/national-summary/national-summary.i18n';
 import { airQualityMessages } from './weather/air-quality/air-quality.i18n';
 import { dashboardMessages } from './core/dashboard/dashboard.i18n';
+import { clearMessages } from './core/clear/clear.i18n';
 import { locationsMessages } from './core/locations/locations.i18n';
 import { earthquakeMessages } from './hazards/earthquakes/earthquakes.i18n';
 import { volcanoMessages } from './hazards/volcanoes/volcanoes.i18n';
@@ -35,6 +36,7 @@ export const messageFragments: readonly MessageFragment[] = [
   dashboardMessages,
   nationalSummaryMessages,
   airQualityMessages,
+  clearMessages,
 ];
 
 export const dictionaries = mergeFragments(messageFragments);

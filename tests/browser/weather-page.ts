@@ -106,14 +106,15 @@ export interface WeatherSuite {
  * Registers a file's set-up: one UI server and chromium for the file, the
  * fixture service reset before each test and the test's page closed after it.
  */
-export function useWeatherSuite(): WeatherSuite {
+/** distDir: another built UI than the fixture build (the clear variant's, say). */
+export function useWeatherSuite(distDir?: string): WeatherSuite {
   const fixture = new FixtureClient(inject('fixtureHttpOrigin'));
   let server: UiServer | undefined;
   let browser: Browser | undefined;
   let page: Page | null = null;
 
   beforeAll(async () => {
-    [server, browser] = await Promise.all([startUiServer({ upstream: inject('fixtureHttpOrigin') }), launchChromium()]);
+    [server, browser] = await Promise.all([startUiServer({ upstream: inject('fixtureHttpOrigin'), distDir }), launchChromium()]);
   });
 
   afterAll(async () => {

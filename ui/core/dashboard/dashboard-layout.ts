@@ -17,15 +17,9 @@ import {
 } from './dashboard-modules';
 import { DashboardPreferencesStore, normalizeDashboardPreferences } from './dashboard-preferences';
 import { ensureModuleChrome, labelModuleChrome } from './module-controls';
+import { AD_SLOT_ANCHORS } from './ad-slot-placement';
 
 export const DASHBOARD_PREFERENCES_EVENT = 'frelka:dashboard-preferences';
-
-/** Advertisement slots go right after these modules; any other slot goes last. */
-const SLOT_ANCHORS: readonly (readonly [DashboardModuleId, readonly string[]])[] = [
-  ['national-summary', ['desktop-banner', 'desktop-rail']],
-  ['warnings', ['mobile-primary']],
-  ['earth', ['mobile-secondary']],
-];
 
 const isModule = (element: Element | null): element is HTMLElement =>
   element instanceof HTMLElement && isDashboardModuleId(element.dataset.dashboardModule);
@@ -145,7 +139,7 @@ export class DashboardLayout implements Controller {
       panel.dataset.dashboardCollapsed = String(isCollapsed);
       labelModuleChrome(panel, moduleById(id)!, isCollapsed, this.t);
       children.push(panel);
-      for (const name of SLOT_ANCHORS.find(([anchor]) => anchor === id)?.[1] ?? []) {
+      for (const name of AD_SLOT_ANCHORS.find(([anchor]) => anchor === id)?.[1] ?? []) {
         const slot = slots.find((candidate) => candidate.dataset.adSlot === name && !placed.has(candidate));
         if (slot) {
           placed.add(slot);

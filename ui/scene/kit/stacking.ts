@@ -19,6 +19,8 @@ export const STACKING = {
   'scene-overlay': 150,
   'scene-content': 200,
   'developer-panel': 260,
+  'clear-frame': 300,
+  'clear-settings': 310,
   // Inside a card, and over the whole page.
   'location-popover': 40,
   'module-controls': 1,
