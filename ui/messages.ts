@@ -18,6 +18,7 @@ import { appShellMessages } from './weather/current';
 import { forecastPanelMessages } from './weather/forecast';
 import { weatherSymbolMessages } from './weather/symbols';
 import { meteogramMessages } from './weather/forecast/meteogram';
+import { journeyViewMessages } from './roads/view/view.i18n';
 
 export const messageFragments: readonly MessageFragment[] = [
   coreMessages,
@@ -37,6 +38,7 @@ export const messageFragments: readonly MessageFragment[] = [
   nationalSummaryMessages,
   airQualityMessages,
   clearMessages,
+  journeyViewMessages,
 ];
 
 export const dictionaries = mergeFragments(messageFragments);

@@ -1,0 +1,8 @@
+// The journey result view: assessment, verdict chips, conditions notice and
+// checkpoint timeline, with the assessment's messages in the user's language.
+export { JourneyResultView } from './journey-result-view';
+export { assessmentTitle, reasonText, splitMessage, CONDITION_TEXTS, EVENT_TEXTS, LEVEL_MARKS, type Translate } from './reason-text';
+export { checkpointLocalData, stretchBadge, coveredByRoadData, type CheckpointLocalData } from './checkpoint-data';
+export { caravanAdvisoryLevel, type CaravanAdvisoryLevel } from './caravan-advisory';
+export { distanceText } from './formats';
+export { journeyViewMessages } from './view.i18n';
