@@ -107,6 +107,8 @@ export interface WarningSourceRecord {
   readonly validTo: string | null;
   readonly areaNames: readonly string[];
   readonly location: GeoPosition | null;
+  /** The warning's CAP polygons, latitude first; none when the feed sent none it could read. */
+  readonly polygons?: ReadonlyArray<ReadonlyArray<readonly [latitude: number, longitude: number]>>;
   readonly source: string;
 }
 
