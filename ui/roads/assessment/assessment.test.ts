@@ -67,16 +67,16 @@ describe('route assessment', () => {
   // Refusing to infer safety: what is not known, or not known to be current, never reads as green.
   it.each<[string, Partial<AssessmentInputs>, string]>([
     ['an unknown road code', { roadConditions: [condition({ level: 'unknown', description: 'Ekki í þjónustu' })] },
-      'Óvíst — Færð óþekkt við Borgarnes (Ekki í þjónustu)'],
+      'Óvíst — Færð óþekkt (Ekki í þjónustu) við Borgarnes'],
     ['a stretch without road data',
       { roadConditions: [condition({}), condition({ sourceId: 'no-data-50000-62000', level: 'unknown', freshness: 'unknown', routeStartMeters: 50_000, routeEndMeters: 62_000 })] },
-      'Óvíst — Engin gögn um færð á leiðinni (km 50–62)'],
+      'Óvíst — Engin gögn um færð (km 50–62) á leiðinni'],
     ['clear road data older than three hours', { roadConditions: [condition({ freshness: 'stale' })] },
-      'Óvíst — Færðarupplýsingar eru ekki nýlegar við Borgarnes'],
+      'Óvíst — Færðarupplýsingar ekki nýlegar við Borgarnes'],
     ['clear road data of unknown age', { roadConditions: [condition({ freshness: 'unknown' })] },
-      'Óvíst — Færðarupplýsingar eru ekki nýlegar við Borgarnes'],
+      'Óvíst — Færðarupplýsingar ekki nýlegar við Borgarnes'],
     ['stale weather', { weather: [...allWeather.slice(1), weatherAt('reykjavik', { freshness: 'stale' })] },
-      'Óvíst — Veðurgögn eru ekki nýleg við Reykjavík'],
+      'Óvíst — Veðurgögn ekki nýleg við Reykjavík'],
     ['a checkpoint without weather', { weather: allWeather.slice(1) }, 'Óvíst — Engin veðurgögn við Reykjavík'],
   ])('is not green with %s', (_name, over, title) => {
     const result = assess(over);
@@ -92,7 +92,7 @@ describe('route assessment', () => {
     ] });
     expect(result.level).toBe('yellow');
     expect(result.reasons.map((r) => r.code)).toEqual(['road-condition-snow', 'road-condition-no-data']);
-    expect(result.reasons[1]!.message).toBe('Engin gögn um færð við Reykjavík (km 0–9)');
+    expect(result.reasons[1]!.message).toBe('Engin gögn um færð (km 0–9) við Reykjavík');
   });
 });
 

@@ -129,12 +129,12 @@ function dataGaps(
     if (remembered.has(c.sourceId)) continue;
     const place = where(c.routeStartMeters, c.routeEndMeters);
     if (c.sourceId.startsWith(NO_DATA_SOURCE_PREFIX)) {
-      gaps.push(reason('road-condition-no-data', `Engin gögn um færð ${place} (${kilometreSpan(c.routeStartMeters, c.routeEndMeters)})`, 'info', 'data-completeness', c));
+      gaps.push(reason('road-condition-no-data', `Engin gögn um færð (${kilometreSpan(c.routeStartMeters, c.routeEndMeters)}) ${place}`, 'info', 'data-completeness', c));
     } else if (c.level === 'unknown') {
       const text = c.description.trim() !== '' ? c.description : conditionText('unknown');
-      gaps.push(reason('road-condition-unknown', `Færð óþekkt ${place} (${text})`, 'info', 'data-completeness', c));
+      gaps.push(reason('road-condition-unknown', `Færð óþekkt (${text}) ${place}`, 'info', 'data-completeness', c));
     } else if (c.level === 'clear' && c.freshness !== 'current') {
-      gaps.push(reason('road-condition-not-current', `Færðarupplýsingar eru ekki nýlegar ${place}`, 'info', 'data-completeness', c));
+      gaps.push(reason('road-condition-not-current', `Færðarupplýsingar ekki nýlegar ${place}`, 'info', 'data-completeness', c));
     }
   }
   if (input.dataCompleteness.weather === 'available') {
@@ -148,7 +148,7 @@ function dataGaps(
     }
   }
   for (const w of input.weather) {
-    if (w.freshness !== 'current') gaps.push(reason('weather-not-current', `Veðurgögn eru ekki nýleg ${weatherPlace(w)}`, 'info', 'data-completeness', w));
+    if (w.freshness !== 'current') gaps.push(reason('weather-not-current', `Veðurgögn ekki nýleg ${weatherPlace(w)}`, 'info', 'data-completeness', w));
   }
   return gaps;
 }

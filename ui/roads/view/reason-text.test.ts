@@ -4,8 +4,10 @@ import { journeyViewMessages } from './view.i18n';
 import { reasonText, type Translate } from './reason-text';
 import type { AssessmentReason } from '../assessment/records';
 
-const english: Translate = (key) => (journeyViewMessages.en as Record<string, string>)[key] ?? '';
-const icelandic: Translate = (key) => (journeyViewMessages.is as Record<string, string>)[key] ?? '';
+const fill = (text: string, params: Readonly<Record<string, string | number>> = {}): string =>
+  text.replace(/\{(\w+)\}/g, (whole, name: string) => (name in params ? String(params[name]) : whole));
+const english: Translate = (key, params) => fill((journeyViewMessages.en as Record<string, string>)[key] ?? '', params);
+const icelandic: Translate = (key, params) => fill((journeyViewMessages.is as Record<string, string>)[key] ?? '', params);
 const reason = (code: string, message: string): AssessmentReason =>
   ({ code, message, severity: 'critical', category: null, sourceId: null, freshness: null });
 
@@ -21,6 +23,15 @@ describe('assessment reasons in the user language', () => {
     ['missing-data-weather', 'Ekki næg gögn um veður', [], 'Insufficient weather data'],
     ['no-known-issues', 'Engar hindranir eða viðvaranir þekktar á leiðinni', [], 'No known obstacles or warnings on the route'],
     ['something-new', 'Eitthvað annað við Blönduós', [], 'Eitthvað annað við Blönduós'],
+    ['road-condition-no-data', 'Engin gögn um færð (km 50–62) á leiðinni', [], 'No road condition data (km 50–62) on the route'],
+    ['road-condition-unknown', 'Færð óþekkt (Ekki í þjónustu) við Blönduós', ['Blönduós'], 'Road condition unknown (Ekki í þjónustu) near Blönduós'],
+    ['road-condition-not-current', 'Færðarupplýsingar ekki nýlegar við Borgarnes', ['Borgarnes'], 'Road condition data not recent near Borgarnes'],
+    ['weather-not-current', 'Veðurgögn ekki nýleg við Bifröst', ['Bifröst'], 'Weather data not recent near Bifröst'],
+    ['weather-missing', 'Engin veðurgögn við Reykjavík', ['Reykjavík'], 'No weather data near Reykjavík'],
+    ['vehicle-suitability-fail', 'Leiðin liggur um hálendis- eða einkavegi sem henta ekki venjulegum fólksbílum (um 12 km)', [],
+      'The route uses highland or private roads unsuitable for ordinary cars (about 12 km)'],
+    ['route-quality-suspicious', 'Leiðin víkur af vegi 1 í um 20 km; óvíst er að matið eigi við leiðina sem ekin verður', [],
+      'The route leaves road 1 for about 20 km; the assessment may not match the route driven'],
   ])('%s "%s"', (code, message, names, expected) => {
     expect(reasonText(reason(code, message), english, names)).toBe(expected);
   });

@@ -43,6 +43,22 @@ const AND = ' og ';
 const UPCOMING_SUFFIX = ' gildir síðar og hefur ekki áhrif á núverandi mat';
 const MISSING_KINDS = new Set(['roadConditions', 'criticalEvents', 'weather', 'officialWarnings']);
 
+// What the assessment does not know (a stretch without road data, old data)
+// and the verdicts beside it: "<description> <location>" or a whole sentence.
+const GAP_TEXTS: Readonly<Record<string, { pattern: RegExp; key: string }>> = {
+  'road-condition-no-data': { pattern: /^Engin gögn um færð \((?<span>[^)]*)\)$/, key: 'journey.assessment.gap.noRoadData' },
+  'road-condition-unknown': { pattern: /^Færð óþekkt \((?<text>.*)\)$/, key: 'journey.assessment.gap.unknownRoad' },
+  'road-condition-not-current': { pattern: /^Færðarupplýsingar ekki nýlegar$/, key: 'journey.assessment.gap.roadNotCurrent' },
+  'weather-not-current': { pattern: /^Veðurgögn ekki nýleg$/, key: 'journey.assessment.gap.weatherNotCurrent' },
+  'weather-missing': { pattern: /^Engin veðurgögn$/, key: 'journey.assessment.gap.weatherMissing' },
+};
+
+const VERDICT_TEXTS: ReadonlyArray<{ code: string; pattern: RegExp; key: string }> = [
+  { code: 'vehicle-suitability-fail', pattern: /^Leiðin liggur um hálendis- eða einkavegi .*\(um (?<km>\d+) km\)$/, key: 'journey.assessment.verdict.unsuitable' },
+  { code: 'route-quality-suspicious', pattern: /^Leiðin víkur af vegi (?<road>\S+) í um (?<km>\d+) km;/, key: 'journey.assessment.verdict.detour' },
+  { code: 'route-quality-suspicious', pattern: /^Leiðin víkur óvænt af aðalvegi;/, key: 'journey.assessment.verdict.detourUnknown' },
+];
+
 interface SplitMessage {
   readonly description: string;
   readonly location: string | null;
@@ -96,6 +112,17 @@ export function reasonText(reason: AssessmentReason, t: Translate, names: readon
   if (code.startsWith('missing-data-') && MISSING_KINDS.has(code.slice('missing-data-'.length))) {
     return t(`journey.assessment.missing.${code.slice('missing-data-'.length)}`);
   }
+  const gap = GAP_TEXTS[code];
+  if (gap) {
+    const { description, location } = splitMessage(message, t, names);
+    const match = gap.pattern.exec(description.trim());
+    if (match) {
+      const text = t(gap.key, match.groups ?? {});
+      return location ? `${text} ${location}` : text;
+    }
+  }
+  const verdict = VERDICT_TEXTS.find((v) => v.code === code && v.pattern.test(message));
+  if (verdict) return t(verdict.key, verdict.pattern.exec(message)!.groups ?? {});
   if (code in WEATHER_TEXTS) return sourceReason(message, WEATHER_TEXTS[code], t, names);
   if (code.startsWith('critical-event-')) {
     return sourceReason(message, EVENT_TEXTS[code.slice('critical-event-'.length) as CriticalEventType], t, names);
