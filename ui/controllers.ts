@@ -27,7 +27,13 @@ import { DashboardLayout } from './core/dashboard';
 import { NationalSummaryController } from './weather/national-summary';
 import { AirQualityController } from './weather/air-quality';
 import { ClearShell } from './core/clear';
+import { FixedRouteAssessmentLoader, FixedRoutePanel } from './roads/route-panel';
 import { unitRewrites } from './unit-rewrites';
+import type { BootContext } from './core/boot';
+
+// The fixed route's panel and its loader share one instance.
+const fixedRoutePanel = (context: BootContext): FixedRoutePanel =>
+  context.shared('fixedRoutePanel', () => new FixedRoutePanel({ developerTools: context.config.developerTools, query: context.query }));
 
 export const registration: ControllerRegistration = {
   factories: {
@@ -57,5 +63,7 @@ export const registration: ControllerRegistration = {
     nationalSummary: () => new NationalSummaryController(),
     airQuality: () => new AirQualityController(),
     clearShell: () => new ClearShell(),
+    fixedRoutePanel: (context) => fixedRoutePanel(context),
+    fixedRouteAssessmentLoader: (context) => new FixedRouteAssessmentLoader(fixedRoutePanel(context)),
   },
 };

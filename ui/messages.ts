@@ -6,6 +6,7 @@ import { nationalSummaryMessages } from './weather/national-summary/national-sum
 import { airQualityMessages } from './weather/air-quality/air-quality.i18n';
 import { dashboardMessages } from './core/dashboard/dashboard.i18n';
 import { clearMessages } from './core/clear/clear.i18n';
+import { routePanelMessages } from './roads/route-panel/route-panel.i18n';
 import { locationsMessages } from './core/locations/locations.i18n';
 import { earthquakeMessages } from './hazards/earthquakes/earthquakes.i18n';
 import { volcanoMessages } from './hazards/volcanoes/volcanoes.i18n';
@@ -39,6 +40,7 @@ export const messageFragments: readonly MessageFragment[] = [
   airQualityMessages,
   clearMessages,
   journeyViewMessages,
+  routePanelMessages,
 ];
 
 export const dictionaries = mergeFragments(messageFragments);

@@ -6,7 +6,7 @@ import { describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
 import { texts, useWeatherSuite, viewportScreenshot } from './weather-page';
 
-const { open } = useWeatherSuite(process.env.FRELKA_CLEAR_DIST_DIR ?? resolve(process.cwd(), 'build/clear/dist'));
+const { open, fixture } = useWeatherSuite(process.env.FRELKA_CLEAR_DIST_DIR ?? resolve(process.cwd(), 'build/clear/dist'));
 
 const CLEAR_ORDER = ['national-summary', 'forecast', 'road-weather', 'warnings', 'aurora', 'air-quality', 'earth', 'volcano', 'journey'];
 const SIDEBAR = ['Yfirlit', 'Veður', 'Ísland í dag', 'Vegaveður', 'Norðurljós', 'Loftgæði', 'Viðvaranir', 'Jarðhræringar', 'Eldvirkni', 'Ferð'];
@@ -129,5 +129,42 @@ describe('clear variant in chromium', () => {
 
     await page.click('.clear-bottom-nav [data-clear-nav="weather"]');
     await expect.poll(() => page.evaluate(() => location.hash)).toBe('#forecast-panel');
+  });
+});
+
+describe('fixed route panel in chromium (clear tester build)', () => {
+  const assessment = (page: Page) => page.$eval('[data-route-assessment]', (el) => ({
+    level: (el as HTMLElement).dataset.routeAssessmentLevel,
+    summary: el.querySelector('[data-route-assessment-summary]')!.textContent,
+  }));
+  const loaded = (page: Page) => page.waitForSelector('#route-panel[data-route-state="ready"]', { timeout: 30_000 });
+
+  it('is absent from view without ?developer=1&route=1', async () => {
+    const page = await open({ query: '?route=1' });
+    await ready(page);
+    expect(await page.locator('#route-panel').isHidden()).toBe(true);
+    expect(await page.getAttribute('#route-panel', 'data-route-state')).toBe('idle');
+  });
+
+  it('asks every section of road 1 and, where the layer knows none of them, does not call the route good', async () => {
+    const page = await open({ query: '?developer=1&route=1', viewport: { width: 1440, height: 1000 } });
+    await loaded(page);
+    const queries = (await fixture.requests('vegagerdin-road-status')).map((request) => new URLSearchParams(request.query).get('where'));
+    expect(queries).toContain("NRVEGUR='1' AND NRKAFLI='k3'");
+    expect(new Set(queries).size).toBeGreaterThanOrEqual(51);
+    expect(await assessment(page)).toEqual({ level: 'unknown', summary: 'Ekki tókst að kanna færð á 8 af 8 leiðarköflum.' });
+    expect(await texts(page, '[data-route-segment] .route-panel__status--road')).toEqual(Array(8).fill('Færð: Óþekkt færð'));
+    expect(await page.$eval('[data-route-segment="hafnarfjall-borgarnes"] .route-panel__status--weather', (el) => el.textContent)).toMatch(/^Veður · Borgarnes: -?\d+ °C · \d+,\d m\/s$/);
+  });
+
+  it('shows a closure of section k3 as a difficult route towards Blönduós', async () => {
+    const closed = { features: [{ attributes: { IDBUTUR: 5001, NRVEGUR: '1', NRKAFLI: 'k3', NAFN_LEIDAR: 'Holtavörðuheiði', AST1_LITUR: '#FF8000', AST1_NAFN: 'Lokað' } }] };
+    await fixture.setMode('vegagerdin-road-status', 'body', { status: 200, contentType: 'application/json', body: JSON.stringify(closed) });
+    const page = await open({ query: '?developer=1&route=1', viewport: { width: 1440, height: 1000 } });
+    await loaded(page);
+    expect(await assessment(page)).toEqual({ level: 'difficult', summary: 'Vegur lokaður á Blönduós. Ekki tókst að kanna færð á 7 af 8 leiðarköflum.' });
+    expect(await page.$eval('[data-route-segment="holtavorduheidi-blonduos"] .route-panel__status--road', (el) => el.textContent)).toBe('Færð: Lokað');
+    await page.$eval('#route-panel', (el) => el.scrollIntoView());
+    await viewportScreenshot(page, 'clear-route-panel.png');
   });
 });

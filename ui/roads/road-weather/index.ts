@@ -15,7 +15,7 @@ export { RoadWeatherRuntime, STATION_SELECTION_STORAGE_KEY, type KeyValueStore, 
 export { ALL_TRAFFIC_BANNED, UNKNOWN_SURFACE_CODE, roadStatusLevel, surfaceCodeFromColour, type RoadStatusLevel } from './road-status-levels';
 export { readRoadStatusSegment, type RoadStatusSegment } from './road-status-segment';
 export { RoadStatusProvider, ROAD_STATUS_OUT_FIELDS, roadStatusQuery, type RoadIdentity } from './road-status-provider';
-export { matchStationToSegment, type RoadMatch, type RoadMatchReason } from './road-match';
+export { matchStationToSegment, roadIdentityKey, type RoadMatch, type RoadMatchReason } from './road-match';
 export { assessMeasurements, assessTravelSafety, type TravelSafetyAssessment, type TravelSafetyLevel, type TravelSafetyReason } from './travel-safety';
 export { RoadWeatherPanel, type EmptyReason, type PanelStatus } from './road-weather-panel';
 export { DATA_REFRESH_INTERVAL_MS, QUALITY_REDRAW_INTERVAL_MS, RoadWeatherController } from './road-weather-controller';

@@ -11,17 +11,18 @@ export interface RoadMatch {
   reason: RoadMatchReason;
 }
 
-const key = (value: string | null | undefined): string | null => {
+/** A road number or section as the layer's rows are compared: trimmed, upper-cased, blank as missing. */
+export const roadIdentityKey = (value: string | null | undefined): string | null => {
   if (typeof value !== 'string') return null;
   const text = value.trim().toLocaleUpperCase('is-IS');
   return text === '' ? null : text;
 };
 
 export function matchStationToSegment(station: RoadIdentity, segments: readonly RoadStatusSegment[]): RoadMatch {
-  const road = key(station.roadNumber);
-  const section = key(station.roadSection);
+  const road = roadIdentityKey(station.roadNumber);
+  const section = roadIdentityKey(station.roadSection);
   if (road === null || section === null) return { segment: null, reason: 'station-road-identity-missing' };
-  const matches = segments.filter((segment) => key(segment.roadNumber) === road && key(segment.roadSection) === section);
+  const matches = segments.filter((segment) => roadIdentityKey(segment.roadNumber) === road && roadIdentityKey(segment.roadSection) === section);
   if (matches.length === 1) return { segment: matches[0]!, reason: 'exact-road-and-section' };
   return { segment: null, reason: matches.length > 1 ? 'ambiguous-road-and-section-match' : 'no-exact-road-and-section-match' };
 }
