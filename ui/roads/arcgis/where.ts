@@ -18,3 +18,21 @@ export function whereEquals(field: string, value: string): string {
 export function whereAllEqual(pairs: ReadonlyArray<readonly [string, string]>): string {
   return pairs.map(([field, value]) => whereEquals(field, value)).join(' AND ');
 }
+
+/** A road-status segment id (IDBUTUR) as the layer writes it: 1 to 10 digits, no leading zero. */
+const SEGMENT_ID = /^[1-9]\d{0,9}$/;
+
+export function isSegmentId(value: string): boolean {
+  return SEGMENT_ID.test(value);
+}
+
+/**
+ * `FIELD=` and a numeric id. Source ids travel through several records before
+ * a closure is verified, so the digit check is made here, where the id meets
+ * the clause, rather than trusted from wherever it came.
+ */
+export function whereIdEquals(field: string, id: string): string {
+  if (!FIELD_NAME.test(field)) throw new Error(`Invalid ArcGIS field name: ${field}`);
+  if (!isSegmentId(id)) throw new Error(`Invalid road-status segment id: ${JSON.stringify(id).slice(0, 40)}`);
+  return `${field}=${id}`;
+}
