@@ -1,32 +1,30 @@
-// What is known at one checkpoint, and which reason badges the stretch between
-// two checkpoints: pure readings of a journey result for the timeline and the map.
+// The assessment's readings of a journey result for the timeline and the map:
+// what is known at one checkpoint, and the badge of each stretch between two.
 import type { JourneyCheckpoint, JourneyResult } from '../journey/model';
-import type {
-  AssessmentLevel, AssessmentReason, CriticalEvent, JourneyWeather, OfficialWarning, RoadCondition, RouteSegment,
-} from '../assessment/records';
+import { checkpointLocalData, segmentBadges, type CheckpointLocalData, type RouteData } from '../assessment';
+import type { AssessmentLevel, AssessmentReason, RoadCondition } from '../assessment/records';
 
-export interface CheckpointLocalData {
-  readonly roadConditions: readonly RoadCondition[];
-  readonly criticalEvents: readonly CriticalEvent[];
-  readonly weather: readonly JourneyWeather[];
-  readonly officialWarnings: readonly OfficialWarning[];
+export type { CheckpointLocalData };
+
+export function routeDataOf(result: JourneyResult): RouteData {
+  return {
+    dataCompleteness: {
+      roadConditions: result.roadConditionsAvailability,
+      criticalEvents: result.criticalEventsAvailability,
+      weather: result.weatherAvailability,
+      officialWarnings: result.officialWarningsAvailability,
+    },
+    roadConditions: result.roadConditions,
+    criticalEvents: result.criticalEvents,
+    officialWarnings: result.officialWarnings,
+    weather: result.weather,
+    checkpoints: result.checkpoints,
+  };
 }
 
-const TEMPORAL_ORDER = { active: 0, upcoming: 1, unknown: 2, expired: 3 } as const;
-
-const contains = (start: number, end: number, at: number): boolean =>
-  Number.isFinite(start) && Number.isFinite(end) && start <= at && at <= end;
-
-export function checkpointLocalData(result: JourneyResult, checkpoint: JourneyCheckpoint): CheckpointLocalData {
-  const at = checkpoint.routePositionMeters;
-  return {
-    roadConditions: result.roadConditions.filter((record) => contains(record.routeStartMeters, record.routeEndMeters, at)),
-    criticalEvents: result.criticalEvents.filter((record) => contains(record.routeStartMeters, record.routeEndMeters, at)),
-    weather: result.weather.filter((record) => record.checkpointId === checkpoint.id),
-    officialWarnings: result.officialWarnings
-      .filter((warning) => warning.confidence !== 'possible' && contains(warning.routeStartMeters, warning.routeEndMeters, at))
-      .sort((a, b) => TEMPORAL_ORDER[a.temporalStatus] - TEMPORAL_ORDER[b.temporalStatus]),
-  };
+/** The checkpoint's records and its local assessment. */
+export function localDataAt(result: JourneyResult, checkpoint: JourneyCheckpoint): CheckpointLocalData {
+  return checkpointLocalData(routeDataOf(result), checkpoint);
 }
 
 export interface StretchBadge {
@@ -35,44 +33,29 @@ export interface StretchBadge {
   readonly reason: AssessmentReason | null;
 }
 
-const weatherKey = (reason: AssessmentReason): string => `${reason.sourceId ?? ''}\u0000${reason.code}\u0000${reason.message}`;
-
 /**
- * The badge of the stretch from one checkpoint to the next. Weather reasons
- * already badged on an earlier stretch of the same timeline (in `badged`) are
- * not badged again; the chosen one is added to it.
+ * One badge per stretch (null for none). Where nothing is to be warned of but
+ * the stretch is unknown, or has no road data at all, it says so: nothing to
+ * warn of is not the same as clear.
  */
-export function stretchBadge(
-  result: JourneyResult,
-  from: JourneyCheckpoint,
-  to: JourneyCheckpoint,
-  badged: Set<string>,
-): StretchBadge | null {
-  const start = Math.min(from.routePositionMeters, to.routePositionMeters);
-  const end = Math.max(from.routePositionMeters, to.routePositionMeters);
-  const segment = result.segments.find((candidate: RouteSegment) => candidate.routeStartMeters <= start && candidate.routeEndMeters >= end);
-  const possible = new Set(result.officialWarnings.filter((warning) => warning.confidence === 'possible').map((warning) => warning.sourceId));
-  const reasons = (segment?.assessment.reasons ?? []).filter((reason) => {
-    if (reason.category === 'data-completeness') return false;
-    if (reason.category === 'official-warning' && reason.sourceId !== null && possible.has(reason.sourceId)) return false;
-    if (reason.category === 'weather' && badged.has(weatherKey(reason))) return false;
-    return true;
+export function stretchBadges(result: JourneyResult): Array<StretchBadge | null> {
+  const chosen = segmentBadges(result.segments, result.checkpoints, result.officialWarnings);
+  return chosen.map((badge, index) => {
+    if (badge) return badge;
+    const from = result.checkpoints[index]!;
+    const to = result.checkpoints[index + 1]!;
+    const start = Math.min(from.routePositionMeters, to.routePositionMeters);
+    const end = Math.max(from.routePositionMeters, to.routePositionMeters);
+    const segment = result.segments.find((s) => s.routeStartMeters <= start && s.routeEndMeters >= end);
+    if (segment?.assessment.level === 'unknown') {
+      return { level: 'unknown', reason: segment.assessment.reasons.find((r) => r.category === 'data-completeness') ?? null };
+    }
+    if (end > start && !coveredByRoadData(result.roadConditions, start, end)) return { level: 'unknown', reason: null };
+    return null;
   });
-  const primary = reasons.find((reason) => reason.severity === 'critical') ?? reasons.find((reason) => reason.severity === 'warning');
-  if (primary) {
-    if (primary.category === 'weather') badged.add(weatherKey(primary));
-    return { level: primary.severity === 'critical' ? 'red' : 'yellow', reason: primary };
-  }
-  // Nothing to warn of is not the same as clear: say so where the data is missing.
-  if (segment?.assessment.level === 'unknown') {
-    const missing = segment.assessment.reasons.find((reason) => reason.category === 'data-completeness') ?? null;
-    return { level: 'unknown', reason: missing };
-  }
-  if (end > start && !coveredByRoadData(result.roadConditions, start, end)) return { level: 'unknown', reason: null };
-  return null;
 }
 
-/** Whether the road conditions together cover [start, end] (to within a metre). */
+/** Whether road conditions of a known level together cover [start, end] (to within a metre). */
 export function coveredByRoadData(conditions: readonly RoadCondition[], start: number, end: number): boolean {
   const spans = conditions
     .filter((record) => record.level !== 'unknown' && record.routeEndMeters > start && record.routeStartMeters < end)

@@ -43,6 +43,8 @@ describe('the demonstration journey', () => {
     expect(text('[data-journey-assessment-title]')).toBe('🔴 Red — Road closed near Blönduós');
     expect(texts('[data-journey-assessment-reasons] li')).toEqual([
       'Road closed near Blönduós',
+      // The origin has no weather record in the demonstration data.
+      'Insufficient weather data',
       'Gul viðvörun vegna snjókomu applies later and does not affect the current assessment',
     ]);
     expect(texts(`${blonduos} .journey-timeline-node__future-slot`)).toEqual(['Road: Closed', 'Closures: Road closed', 'Weather: -3 °C · 9.0 m/s', 'Warnings: —']);

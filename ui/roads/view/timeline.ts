@@ -1,7 +1,7 @@
 // The checkpoint timeline: each checkpoint with its slots, and between two
 // checkpoints the distance and the stretch's badge. Rebuilt whole per render.
 import type { JourneyCheckpoint, JourneyResult } from '../journey/model';
-import { checkpointLocalData, stretchBadge } from './checkpoint-data';
+import { localDataAt, stretchBadges, type StretchBadge } from './checkpoint-data';
 import { checkpointSlots } from './checkpoint-slots';
 import { distanceText } from './formats';
 import { LEVEL_MARKS, reasonText } from './reason-text';
@@ -30,12 +30,12 @@ function checkpointNode(context: ViewContext, result: JourneyResult, checkpoint:
   const meta = part('span', 'journey-timeline-node__meta',
     `${distanceText(checkpoint.distanceFromStartMeters, context.units, context.language)} ${context.t('journey.result.fromStart')}`);
   meta.dataset.journeyCheckpointDistanceFromStart = '';
-  body.append(name, meta, checkpointSlots(context, checkpointLocalData(result, checkpoint)));
+  body.append(name, meta, checkpointSlots(context, localDataAt(result, checkpoint)));
   node.append(marker, body);
   return node;
 }
 
-function stretch(context: ViewContext, result: JourneyResult, from: JourneyCheckpoint, to: JourneyCheckpoint, badged: Set<string>): HTMLElement {
+function stretch(context: ViewContext, from: JourneyCheckpoint, to: JourneyCheckpoint, chosen: StretchBadge | null): HTMLElement {
   const item = part('li', 'journey-timeline-segment');
   Object.assign(item.dataset, { journeyTimelineSegment: '', journeyTimelineSegmentFrom: from.id, journeyTimelineSegmentTo: to.id });
   const marker = part('span', 'journey-timeline-segment__marker');
@@ -45,7 +45,6 @@ function stretch(context: ViewContext, result: JourneyResult, from: JourneyCheck
   distance.dataset.journeyCheckpointDistanceFromPrevious = '';
   const badge = part('span', 'journey-timeline-segment__assessment');
   badge.dataset.journeySegmentAssessment = '';
-  const chosen = stretchBadge(result, from, to, badged);
   if (chosen) {
     badge.dataset.journeySegmentAssessmentLevel = chosen.level;
     badge.classList.add('journey-timeline-segment__assessment--filled');
@@ -58,11 +57,11 @@ function stretch(context: ViewContext, result: JourneyResult, from: JourneyCheck
 }
 
 export function renderTimeline(list: HTMLElement, context: ViewContext, result: JourneyResult): void {
-  const badged = new Set<string>();
+  const badges = stretchBadges(result);
   const items: HTMLElement[] = [];
   result.checkpoints.forEach((checkpoint, index) => {
     const previous = result.checkpoints[index - 1];
-    if (previous) items.push(stretch(context, result, previous, checkpoint, badged));
+    if (previous) items.push(stretch(context, previous, checkpoint, badges[index - 1] ?? null));
     items.push(checkpointNode(context, result, checkpoint, index));
   });
   list.replaceChildren(...items);

@@ -1,9 +1,10 @@
 // Hand-made journey results for the result view and the route map: the
 // demonstration winter journey Reykjavík → Akureyri as the assessment judges it,
-// and a builder for variants. Times are relative to `now`.
+// assessed by the assessment itself, and helpers for variants. Times are relative to `now`.
 import type { JourneyCheckpoint, JourneyResult, RoutePoint } from '../../journey/model';
+import { assessJourney } from '../../assessment';
 import type {
-  AssessmentReason, CriticalEvent, JourneyWeather, OfficialWarning, RoadCondition, RouteAssessment, RouteSegment,
+  AssessmentReason, CriticalEvent, JourneyWeather, OfficialWarning, RoadCondition, RouteAssessment,
 } from '../../assessment/records';
 
 const MINUTE = 60_000;
@@ -58,24 +59,12 @@ function weather(now: number, id: string, cp: JourneyCheckpoint, values: Partial
   };
 }
 
-const reason = (code: string, message: string, severity: AssessmentReason['severity'], category: AssessmentReason['category'], sourceId: string | null = null): AssessmentReason =>
-  ({ code, message, severity, category, sourceId, freshness: sourceId ? 'current' : null });
-
 export function assessmentOf(level: RouteAssessment['level'], reasons: AssessmentReason[], scope: [number, number] | null = null): RouteAssessment {
   const levelName = { red: 'Rautt', yellow: 'Gult', green: 'Grænt', unknown: 'Óvíst' }[level];
   return {
     level, reasons, title: `${levelName} — ${reasons[0]?.message ?? ''}`,
     routeStartMeters: scope?.[0] ?? null, routeEndMeters: scope?.[1] ?? null,
     dataCompleteness: { roadConditions: 'available', criticalEvents: 'available', weather: 'available', officialWarnings: 'available' },
-  };
-}
-
-function segment(index: number, from: JourneyCheckpoint, to: JourneyCheckpoint, assessment: RouteAssessment, lists: Partial<RouteSegment> = {}): RouteSegment {
-  return {
-    id: `segment-${index}`, routeStartMeters: from.routePositionMeters, routeEndMeters: to.routePositionMeters,
-    distanceMeters: to.routePositionMeters - from.routePositionMeters, startTime: null, endTime: null,
-    startLabel: from.name, endLabel: to.name, roadConditions: [], criticalEvents: [], weather: [], officialWarnings: [],
-    ...lists, assessment: { ...assessment, routeStartMeters: from.routePositionMeters, routeEndMeters: to.routePositionMeters },
   };
 }
 
@@ -116,11 +105,7 @@ export function demoJourneyResult(now = Date.now(), points: readonly RoutePoint[
     weather(now, 'demo-weather-blonduos', blonduos, { temperatureCelsius: -3.5, windSpeedMs: 9, windDirectionDegrees: 250, precipitationMm: 0, visibilityMeters: 6000, weatherDescription: 'Snjókoma', fetchedAt: iso(now, -8) }),
     weather(now, 'demo-weather-akureyri', akureyri, { temperatureCelsius: -5, windSpeedMs: 3, windDirectionDegrees: 300, precipitationMm: 0, visibilityMeters: 10000, weatherDescription: 'Léttskýjað', timeBasis: 'forecast', fetchedAt: iso(now, 0), validAt: iso(now, 300) }),
   ];
-  const upcoming = reason('upcoming-official-warning', 'Gul viðvörun vegna snjókomu gildir síðar og hefur ekki áhrif á núverandi mat', 'info', 'official-warning', snow.sourceId);
-  const closedReason = reason('critical-event-road-closed', 'Vegur lokaður við Blönduós', 'critical', 'critical-event', closure.sourceId);
-  const slipperyReason = reason('road-condition-slippery', 'Hálkublettir við Borgarnes', 'warning', 'road-condition', slippery.sourceId);
-  const windReason = reason('official-warning-active', 'Appelsínugul viðvörun vegna hvassviðris við Bifröst', 'warning', 'official-warning', wind.sourceId);
-  return {
+  const result: JourneyResult = {
     route: {
       id: 'journey-route:reykjavik->akureyri', origin: { id: 'reykjavik', name: 'Reykjavík', latitude: 64.1466, longitude: -21.9426 },
       destination: { id: 'akureyri', name: 'Akureyri', latitude: 65.6885, longitude: -18.1262 }, via: [],
@@ -133,11 +118,24 @@ export function demoJourneyResult(now = Date.now(), points: readonly RoutePoint[
     officialWarnings: [wind, snow], officialWarningsAvailability: 'available',
     routeQuality: null, routeQualityAvailability: 'unavailable',
     vegagerdinValidation: null, vegagerdinValidationAvailability: 'unavailable',
-    assessment: assessmentOf('red', [closedReason, upcoming]),
-    segments: [
-      segment(0, reykjavik, borgarnes, assessmentOf('yellow', [slipperyReason]), { roadConditions: [slippery], weather: [weathers[0]!] }),
-      segment(1, borgarnes, bifrost, assessmentOf('yellow', [slipperyReason, windReason]), { roadConditions: [slippery], officialWarnings: [wind], weather: weathers.slice(0, 2) }),
-      segment(2, bifrost, akureyri, assessmentOf('red', [closedReason, upcoming]), { roadConditions: [closed], criticalEvents: [closure], officialWarnings: [snow], weather: weathers.slice(1) }),
-    ],
+    assessment: assessmentOf('unknown', []),
+    segments: [],
   };
+  return reassessed(result);
+}
+
+/** The result with its assessment and segments made again by the assessment from its records. */
+export function reassessed(result: JourneyResult): JourneyResult {
+  const judged = assessJourney({
+    dataCompleteness: {
+      roadConditions: result.roadConditionsAvailability, criticalEvents: result.criticalEventsAvailability,
+      weather: result.weatherAvailability, officialWarnings: result.officialWarningsAvailability,
+    },
+    roadConditions: result.roadConditions, criticalEvents: result.criticalEvents, weather: result.weather,
+    officialWarnings: result.officialWarnings, checkpoints: result.checkpoints,
+    routeQuality: result.routeQualityAvailability === 'available' ? result.routeQuality : null,
+    vegagerdinValidation: result.vegagerdinValidationAvailability === 'available' ? result.vegagerdinValidation : null,
+    departureTime: null,
+  });
+  return { ...result, ...judged };
 }
