@@ -34,6 +34,7 @@ import type { BootContext } from './core/boot';
 // The fixed route's panel and its loader share one instance.
 const fixedRoutePanel = (context: BootContext): FixedRoutePanel =>
   context.shared('fixedRoutePanel', () => new FixedRoutePanel({ developerTools: context.config.developerTools, query: context.query }));
+import { JourneyPlanner } from './roads/journey';
 
 export const registration: ControllerRegistration = {
   factories: {
@@ -65,5 +66,6 @@ export const registration: ControllerRegistration = {
     clearShell: () => new ClearShell(),
     fixedRoutePanel: (context) => fixedRoutePanel(context),
     fixedRouteAssessmentLoader: (context) => new FixedRouteAssessmentLoader(fixedRoutePanel(context)),
+    journeyPlannerView: (context) => new JourneyPlanner(context.journeyMode),
   },
 };

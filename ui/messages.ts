@@ -20,6 +20,7 @@ import { forecastPanelMessages } from './weather/forecast';
 import { weatherSymbolMessages } from './weather/symbols';
 import { meteogramMessages } from './weather/forecast/meteogram';
 import { journeyViewMessages } from './roads/view/view.i18n';
+import { journeyMessages } from './roads/journey/journey.i18n';
 
 export const messageFragments: readonly MessageFragment[] = [
   coreMessages,
@@ -41,6 +42,7 @@ export const messageFragments: readonly MessageFragment[] = [
   clearMessages,
   journeyViewMessages,
   routePanelMessages,
+  journeyMessages,
 ];
 
 export const dictionaries = mergeFragments(messageFragments);

@@ -4,6 +4,8 @@
 import type { JourneyMode } from '../../core/boot';
 import { JourneyController, type JourneyResultListener } from './journey-controller';
 import { JourneyPanel, type JourneyPanelOptions } from './journey-panel';
+import { assessJourney } from '../assessment';
+import { JourneyResultView } from '../view';
 import type { AssessJourney } from './journey-assessment';
 import type { JourneyProviders } from './model';
 import { createJourneyProviders } from './provider-sets';
@@ -19,8 +21,8 @@ export class JourneyPlanner {
   private started = false;
 
   constructor(mode: JourneyMode, options: JourneyPlannerOptions = {}) {
-    this.panel = new JourneyPanel(options);
-    this.controller = new JourneyController(this.panel, mode, options.providers ?? createJourneyProviders(mode), options.assess);
+    this.panel = new JourneyPanel({ createResultView: (host) => new JourneyResultView(host), ...options });
+    this.controller = new JourneyController(this.panel, mode, options.providers ?? createJourneyProviders(mode), options.assess ?? assessJourney);
     this.panel.bindDelegate(this.controller);
   }
 

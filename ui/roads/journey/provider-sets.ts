@@ -1,9 +1,12 @@
 // The providers of each journey mode. Demo touches no network; live searches
 // the catalogue, routes through the routing setting's Valhalla service and
-// takes the optional providers of the assessment, which share one matcher.
+// takes the assessment's live providers, which share one matcher so a route
+// is matched once.
 
 import { settings } from '../../core/config';
 import type { JourneyMode } from '../../core/boot';
+import { createDemoJourneyProviders, createLiveJourneyProviders } from '../assessment';
+import { createAttributionSource } from '../matching';
 import { DEMO_CHECKPOINT_CANDIDATES } from './demo-data';
 import { createDemoRoutingProvider } from './demo-routing';
 import { LiveCheckpointCandidateProvider } from './live-candidates';
@@ -13,7 +16,7 @@ import { ValhallaRoutingProvider } from './valhalla-routing';
 
 type OptionalProviders = Omit<Partial<JourneyProviders>, 'placeSearchProvider' | 'routingProvider' | 'checkpointCandidates' | 'checkpointCandidateProvider'>;
 
-export function createDemoProviderSet(optional: OptionalProviders = {}): JourneyProviders {
+export function createDemoProviderSet(optional: OptionalProviders = createDemoJourneyProviders()): JourneyProviders {
   return {
     ...optional,
     placeSearchProvider: new DemoPlaceSearchProvider(),
@@ -22,7 +25,10 @@ export function createDemoProviderSet(optional: OptionalProviders = {}): Journey
   };
 }
 
-export function createLiveProviderSet(optional: OptionalProviders = {}, routingBaseUrl: string = settings.routing_base_url): JourneyProviders {
+export function createLiveProviderSet(
+  optional: OptionalProviders = createLiveJourneyProviders(createAttributionSource()),
+  routingBaseUrl: string = settings.routing_base_url,
+): JourneyProviders {
   return {
     ...optional,
     placeSearchProvider: new LivePlaceSearchProvider(),
@@ -33,6 +39,5 @@ export function createLiveProviderSet(optional: OptionalProviders = {}, routingB
 }
 
 export function createJourneyProviders(mode: JourneyMode): JourneyProviders {
-  if (mode === 'demo') return createDemoProviderSet();
-  return createLiveProviderSet();
+  return mode === 'demo' ? createDemoProviderSet() : createLiveProviderSet();
 }
