@@ -30,12 +30,11 @@ import { ClearShell } from './core/clear';
 import { FixedRouteAssessmentLoader, FixedRoutePanel } from './roads/route-panel';
 import { unitRewrites } from './unit-rewrites';
 import type { BootContext } from './core/boot';
+import { JourneyPlanner } from './roads/journey';
 
 // The fixed route's panel and its loader share one instance.
 const fixedRoutePanel = (context: BootContext): FixedRoutePanel =>
   context.shared('fixedRoutePanel', () => new FixedRoutePanel({ developerTools: context.config.developerTools, query: context.query }));
-import { JourneyPlanner } from './roads/journey';
-
 export const registration: ControllerRegistration = {
   factories: {
     languageSelector: () => new LanguageSelector(),
