@@ -33,7 +33,7 @@ describe('road geometry paging', () => {
   });
 
   it.each([
-    ['a page of only repeats', (call: number) => ({ body: { features: [feature(1), feature(2)], exceededTransferLimit: true } }), 'pagination-no-progress', 2],
+    ['a page of only repeats', () => ({ body: { features: [feature(1), feature(2)], exceededTransferLimit: true } }), 'pagination-no-progress', 2],
     ['50 full pages and still more', (call: number) => ({ body: { features: Array.from({ length: 1000 }, (_, i) => feature(call * 1000 + i)), exceededTransferLimit: true } }), 'pagination-limit-exceeded', 50000],
     ['HTTP 503', () => ({ status: 503, body: 'busy' }), 'page-request-failed', 0],
     ['a body that is not JSON', () => ({ body: '<html>' }), 'page-response-invalid-json', 0],
