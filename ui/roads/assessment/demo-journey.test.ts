@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { demoJourney, ALL_AVAILABLE } from './__fixtures__/journey';
-import { assessJourney, createDemoJourneyProviders } from './index';
+import { assessJourney, checkpointLocalData, createDemoJourneyProviders } from './index';
 
 async function runDemo() {
   const { route, checkpoints } = demoJourney();
@@ -51,5 +51,18 @@ describe('the demonstration journey Reykjavík → Akureyri', () => {
     ]);
     expect(demo.segments[0]!.assessment.reasons[0]!.message).toBe('Hálkublettir við Borgarnes');
     for (const red of demo.segments.slice(2)) expect(red.assessment.reasons.some((r) => r.code === 'road-condition-slippery')).toBe(false);
+  });
+});
+
+describe('checkpoint-local data', () => {
+  it('judges each checkpoint by what lies at it: red at Blönduós, yellow at Borgarnes, unknown at Reykjavík', async () => {
+    const demo = await runDemo();
+    const data = { ...demo, dataCompleteness: ALL_AVAILABLE };
+    const local = (id: string) => checkpointLocalData(data, demo.checkpoints.find((c) => c.id === id)!);
+    expect(local('demo-blonduos').assessment.title).toBe('Rautt — Vegur lokaður við Blönduós');
+    expect(local('demo-borgarnes').assessment.title).toBe('Gult — Hálkublettir við Borgarnes');
+    expect(local('demo-bifrost').officialWarnings.map((w) => w.sourceId)).toEqual(['demo-warning-bifrost-wind']);
+    // Nothing is known at the origin: no road record, no weather. It is not green.
+    expect(local('reykjavik').assessment).toMatchObject({ level: 'unknown', title: 'Óvíst — Engin veðurgögn við Reykjavík' });
   });
 });
