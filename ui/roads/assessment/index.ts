@@ -15,7 +15,7 @@ import { LiveWeatherRecords, type CurrentWeatherEngine } from './weather';
 
 export { assessJourney, verdictReasons, type JourneyAssessmentInput } from './journey-assessment';
 export { assessRoute, type AssessmentInputs } from './assessment';
-export { buildSegments, checkpointLocalData, type CheckpointLocalData, type RouteData } from './segments';
+export { buildSegments, checkpointLocalData, segmentBadges, type CheckpointLocalData, type RouteData, type SegmentBadge } from './segments';
 export { judgeRouteQuality } from './route-quality';
 export { judgeVehicleSuitability } from './vehicle-suitability';
 export { freshnessOf } from './freshness';

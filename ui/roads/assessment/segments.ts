@@ -1,10 +1,10 @@
-// Segments between checkpoints, and what is known at one checkpoint with its
-// local assessment (the map colours a checkpoint's marker by it).
+// Segments between checkpoints, checkpoint-local data and the badge of the
+// stretch between two adjacent checkpoints.
 
 import type { JourneyCheckpoint } from '../journey/model';
 import { assessRoute, type AssessmentInputs } from './assessment';
 import type {
-  CriticalEvent, DataCompleteness, JourneyWeather, OfficialWarning, RoadCondition, RouteAssessment,
+  AssessmentReason, CriticalEvent, DataCompleteness, JourneyWeather, OfficialWarning, RoadCondition, RouteAssessment,
   RouteSegment, WarningTemporalStatus,
 } from './records';
 
@@ -93,4 +93,36 @@ export function checkpointLocalData(data: RouteData, checkpoint: JourneyCheckpoi
       .sort((a, b) => WARNING_ORDER.indexOf(a.temporalStatus) - WARNING_ORDER.indexOf(b.temporalStatus)),
   };
   return { ...lists, assessment: assess({ ...data, ...lists, scope: { routeStartMeters: p, routeEndMeters: p } }) };
+}
+
+export interface SegmentBadge {
+  readonly level: 'red' | 'yellow';
+  readonly reason: AssessmentReason;
+}
+
+/**
+ * Badges for the stretches of a timeline, one per adjacent checkpoint pair
+ * (null for none). A weather reason is badged once, on its first stretch.
+ */
+export function segmentBadges(
+  segments: readonly RouteSegment[],
+  checkpoints: readonly JourneyCheckpoint[],
+  warnings: readonly OfficialWarning[],
+): Array<SegmentBadge | null> {
+  const possible = new Set(warnings.filter((w) => w.confidence === 'possible').map((w) => w.sourceId));
+  const badgedWeather = new Set<string>();
+  const weatherKey = (r: AssessmentReason): string => `${r.sourceId}|${r.code}|${r.message}`;
+  return checkpoints.slice(1).map((to, index) => {
+    const from = checkpoints[index]!;
+    const segment = segments.find((s) => s.routeStartMeters <= from.routePositionMeters && s.routeEndMeters >= to.routePositionMeters);
+    if (!segment) return null;
+    const reasons = segment.assessment.reasons.filter((r) =>
+      r.category !== 'data-completeness'
+      && !(r.category === 'official-warning' && r.sourceId !== null && possible.has(r.sourceId))
+      && !(r.category === 'weather' && badgedWeather.has(weatherKey(r))));
+    const primary = reasons.find((r) => r.severity === 'critical') ?? reasons.find((r) => r.severity === 'warning');
+    if (!primary) return null;
+    if (primary.category === 'weather') badgedWeather.add(weatherKey(primary));
+    return { level: primary.severity === 'critical' ? 'red' : 'yellow', reason: primary };
+  });
 }
