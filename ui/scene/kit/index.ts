@@ -4,6 +4,7 @@ export {
   GRAPHICS_PROFILE_ATTRIBUTE, isLegacyGraphics, layerConditions, prefersReducedMotion, REDUCED_MOTION_QUERY,
   type LayerConditions,
 } from './graphics';
+export { AMBIENT_STEP_MILLISECONDS, untilAmbientStep } from './ambient-step';
 export { STACKING, stackingVar, type StackingLevel } from './stacking';
 export {
   readScenePlan, SCENE_PLAN_ATTRIBUTES, type PublishedScenePlan,

@@ -1,5 +1,5 @@
-import { afterEach, describe, expect, it } from 'vitest';
-import { ArtworkManager, type FrameScheduler } from './artwork-manager';
+import { afterEach, describe, expect, it, vi } from 'vitest';
+import { ArtworkManager, MOTION_WATCH_MILLISECONDS, type FrameScheduler } from './artwork-manager';
 import { ArtworkSceneRegistry, HORIZON_SCENE } from './artwork-scene';
 import { viewportProfileOf } from './viewport-profile';
 
@@ -105,19 +105,45 @@ describe('ArtworkManager', () => {
     expect(frames.pending).toBe(1);
   });
 
-  it('does not count hidden time against the frame rate', () => {
+  it('does not count hidden time against the frame rate, and watches again when shown', () => {
     const root = mount();
     frames.runAt(60, 1000);
     setVisibility('hidden');
     frames.clock = 31_000; // no frames while hidden
     setVisibility('visible');
-    frames.runAt(60, 40_000);
+    frames.runAt(60, 36_000);
     expect(host.dataset.graphicsProfile).toBe('standard');
     expect(Number(root.dataset.measuredMotionFps)).toBeCloseTo(60, 0);
-    // The window still catches a slow machine after it became visible again.
+    setVisibility('hidden');
+    setVisibility('visible');
+    // A slow machine is still caught after it became visible again.
     frames.runAt(15, 46_000);
     expect(host.dataset.graphicsProfile).toBe('legacy');
   });
+
+  it.each(['data-scene-precipitation-mode', 'data-sky-phase'])(
+    'stops running per frame once a watch is over, drifts on the ambient step, and watches again when %s changes',
+    async (attribute) => {
+      vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] });
+      try {
+        mount();
+        frames.runAt(60, MOTION_WATCH_MILLISECONDS + 100);
+        expect(frames.pending).toBe(0);
+        const before = artwork().style.getPropertyValue('--scene-shift-x');
+        frames.clock = 20_000;
+        vi.advanceTimersByTime(1000);
+        expect(artwork().style.getPropertyValue('--scene-shift-x')).not.toBe(before);
+        expect(frames.pending).toBe(0);
+        host.setAttribute(attribute, 'changed');
+        await new Promise<void>((done) => queueMicrotask(done));
+        expect(frames.pending).toBe(1);
+        frames.runAt(15, frames.clock + 5000);
+        expect(host.dataset.graphicsProfile).toBe('legacy');
+      } finally {
+        vi.useRealTimers();
+      }
+    },
+  );
 
   it('still catches a stall of frames while visible', () => {
     mount();

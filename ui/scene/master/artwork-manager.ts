@@ -1,20 +1,18 @@
+import { untilAmbientStep } from '../kit/ambient-step';
 import { GRAPHICS_PROFILE_ATTRIBUTE, prefersReducedMotion } from '../kit/graphics';
+import { SCENE_PLAN_ATTRIBUTES } from '../orchestrator/published-plan';
 import { fixed } from '../scene-math';
 import { canvasArtworkBaker, type ArtworkBaker } from './artwork-baker';
 import { createArtworkSceneRegistry, type ArtworkScene, type ArtworkSceneRegistry } from './artwork-scene';
 import { GradedArtwork } from './graded-artwork';
-import { MotionProbe } from './motion-probe';
+import { artworkShift, shiftStepPixels } from './artwork-shift';
+import { MINIMUM_MOTION_FPS, MotionWatch } from './motion-watch';
 import { viewportProfileOf } from './viewport-profile';
 
-/** Below this rate the scene falls back to the static look for good. */
-export const MINIMUM_MOTION_FPS = 24;
+export { MINIMUM_MOTION_FPS, MOTION_WATCH_MILLISECONDS, SUSTAINED_SLOWNESS_MILLISECONDS } from './motion-watch';
 
-/**
- * How long the measured rate must stay below the minimum. Start-up (the first
- * answers, decoding the artwork) and a weather or lighting change each cost a
- * few slow frames; only a machine that stays slow loses its motion.
- */
-export const SUSTAINED_SLOWNESS_MILLISECONDS = 2500;
+/** Scene attributes whose change opens a new watch: the plan the layers draw, and the sky phase. */
+const WATCHED_SCENE_ATTRIBUTES = [...SCENE_PLAN_ATTRIBUTES, 'data-sky-phase'];
 
 export interface FrameScheduler {
   request(callback: FrameRequestCallback): number;
@@ -32,29 +30,16 @@ export interface ArtworkManagerOptions {
   baker?: ArtworkBaker;
 }
 
-/**
- * The drift moves the artwork by well under a pixel a second, and every move
- * redraws the whole scene. Writing the shift only in whole device pixels keeps
- * the look and makes such redraws a few seconds apart.
- */
-function shiftStepPixels(): number {
-  const ratio = typeof window !== 'undefined' ? window.devicePixelRatio : 1;
-  return 1 / (Number.isFinite(ratio) && ratio > 0 ? ratio : 1);
-}
-
-function quantize(value: number, step: number): number {
-  return step > 0 ? Math.round(value / step) * step : value;
-}
-
 const browserFrames: FrameScheduler = {
   request: (callback) => window.requestAnimationFrame(callback),
   cancel: (handle) => window.cancelAnimationFrame(handle),
 };
 
 /**
- * Mounts the artwork backdrop as the first child of the scene element and
- * runs its frame loop: the frame-rate probe that decides the graphics
- * profile, and the ambient and pointer shift of the artwork.
+ * Mounts the artwork backdrop as the first child of the scene element, runs
+ * the frame-rate probe that decides the graphics profile while it watches,
+ * and shifts the artwork: the drift on the shared ambient step, the pointer's
+ * lean on the next frame after it moves.
  */
 export class ArtworkManager {
   readonly root: HTMLDivElement;
@@ -65,12 +50,13 @@ export class ArtworkManager {
   private readonly frames: FrameScheduler;
   private readonly now: () => number;
   private readonly prefersReducedMotion: () => boolean;
-  private readonly probe = new MotionProbe();
-  private readonly minimumMotionFps: number;
+  private readonly motionWatch: MotionWatch;
   private activeScene: ArtworkScene;
   private host: HTMLElement | null = null;
   private resizeObserver: ResizeObserver | null = null;
   private frameHandle: number | null = null;
+  private tickTimer: ReturnType<typeof setTimeout> | null = null;
+  private sceneObserver: MutationObserver | null = null;
   private motion: 'ambient' | 'static' = 'ambient';
   private startTime = 0;
   private pointerX = 0;
@@ -78,9 +64,6 @@ export class ArtworkManager {
   private shiftX = '';
   private shiftY = '';
   private measured = '';
-  private lastFrameAt = 0;
-  /** When the measured rate went below the minimum, or null while it is not. */
-  private slowSince: number | null = null;
   /** Shift steps in percent of the artwork, a device pixel each (0 until measured). */
   private stepX = 0;
   private stepY = 0;
@@ -90,7 +73,7 @@ export class ArtworkManager {
     this.frames = options.frames ?? browserFrames;
     this.now = options.now ?? (() => performance.now());
     this.prefersReducedMotion = options.prefersReducedMotion ?? prefersReducedMotion;
-    this.minimumMotionFps = options.minimumMotionFps ?? MINIMUM_MOTION_FPS;
+    this.motionWatch = new MotionWatch(options.minimumMotionFps ?? MINIMUM_MOTION_FPS, this.onRate);
     this.activeScene = this.registry.getDefault();
 
     this.root = document.createElement('div');
@@ -138,12 +121,21 @@ export class ArtworkManager {
     this.motion = 'ambient';
     this.root.setAttribute('data-motion-profile', 'ambient');
     this.startTime = this.now();
-    this.probe.restart(this.startTime);
-    this.slowSince = null;
-    this.lastFrameAt = 0;
     document.addEventListener('visibilitychange', this.onVisibilityChange);
-    this.frameHandle = this.frames.request(this.onFrame);
+    if (typeof MutationObserver === 'function') {
+      this.sceneObserver = new MutationObserver(() => this.watch());
+      this.sceneObserver.observe(host, { attributes: true, attributeFilter: WATCHED_SCENE_ATTRIBUTES });
+    }
+    this.watch();
+    this.scheduleTick();
     this.grading.start();
+  }
+
+  /** Opens (or lengthens) a watch of the frame rate. */
+  watch(): void {
+    if (this.motion === 'static' || !this.host) return;
+    this.motionWatch.open(this.now());
+    this.frameHandle ??= this.frames.request(this.onFrame);
   }
 
   dispose(): void {
@@ -156,7 +148,7 @@ export class ArtworkManager {
     host.removeAttribute(GRAPHICS_PROFILE_ATTRIBUTE);
     this.resizeObserver?.disconnect();
     this.resizeObserver = null;
-    this.cancelFrame();
+    this.stopMotion();
     this.grading.stop();
     this.root.remove();
     this.host = null;
@@ -205,35 +197,40 @@ export class ArtworkManager {
   private readonly onFrame = (timestamp: number): void => {
     this.frameHandle = null;
     if (this.motion === 'static') return;
-    const rate = this.probe.frame(timestamp);
-    if (rate !== null) {
-      const text = fixed(rate, 1);
-      if (text !== this.measured) {
-        this.measured = text;
-        this.root.setAttribute('data-measured-motion-fps', text);
-      }
-      if (rate < this.minimumMotionFps) {
-        // Slow at least since the previous frame: a long stall counts in full.
-        this.slowSince ??= Math.min(timestamp, this.lastFrameAt || timestamp);
-        if (timestamp - this.slowSince >= SUSTAINED_SLOWNESS_MILLISECONDS) {
-          this.disableMotion();
-          return;
-        }
-      } else this.slowSince = null;
+    const verdict = this.motionWatch.frame(timestamp);
+    if (verdict === 'slow') {
+      this.disableMotion();
+      return;
     }
-    this.lastFrameAt = timestamp;
-    const seconds = (timestamp - this.startTime) / 1000;
-    const driftX = Math.sin(0.08 * seconds) * 0.35;
-    const driftY = Math.cos(0.06 * seconds) * 0.2;
-    this.writeShift(
-      `${fixed(quantize(this.pointerX * 0.7 + driftX, this.stepX), 3)}%`,
-      `${fixed(quantize(this.pointerY * 0.45 + driftY, this.stepY), 3)}%`,
-    );
-    this.frameHandle = this.frames.request(this.onFrame);
+    this.writeShift(timestamp);
+    if (verdict === 'watching') this.frameHandle = this.frames.request(this.onFrame);
   };
 
-  /** The artwork is the only reader of the shift, so only it restyles each frame. */
-  private writeShift(x: string, y: string): void {
+  private readonly onRate = (rate: number): void => {
+    const text = fixed(rate, 1);
+    if (text === this.measured) return;
+    this.measured = text;
+    this.root.setAttribute('data-measured-motion-fps', text);
+  };
+
+  private scheduleTick(): void {
+    this.tickTimer = setTimeout(this.onTick, untilAmbientStep(this.now()));
+  }
+
+  private readonly onTick = (): void => {
+    this.tickTimer = null;
+    if (this.motion === 'static') return;
+    this.writeShift(this.now());
+    this.scheduleTick();
+  };
+
+  private writeShift(timestamp: number): void {
+    const shift = artworkShift((timestamp - this.startTime) / 1000, this.pointerX, this.pointerY, this.stepX, this.stepY);
+    this.writeShiftText(`${fixed(shift.x, 3)}%`, `${fixed(shift.y, 3)}%`);
+  }
+
+  /** The artwork is the only reader of the shift, so only it restyles when it moves. */
+  private writeShiftText(x: string, y: string): void {
     if (x !== this.shiftX) this.artwork.style.setProperty('--scene-shift-x', x);
     if (y !== this.shiftY) this.artwork.style.setProperty('--scene-shift-y', y);
     this.shiftX = x;
@@ -243,24 +240,28 @@ export class ArtworkManager {
   private disableMotion(): void {
     this.motion = 'static';
     this.root.setAttribute('data-motion-profile', 'static');
-    this.writeShift('0%', '0%');
+    this.writeShiftText('0%', '0%');
     this.host?.setAttribute(GRAPHICS_PROFILE_ATTRIBUTE, 'legacy');
     // The legacy look shows the plain artwork and the veil painted normally.
     this.grading.stop();
-    document.removeEventListener('visibilitychange', this.onVisibilityChange);
-    this.cancelFrame();
+    this.stopMotion();
   }
 
-  private cancelFrame(): void {
+  private stopMotion(): void {
+    document.removeEventListener('visibilitychange', this.onVisibilityChange);
+    this.sceneObserver?.disconnect();
+    this.sceneObserver = null;
     if (this.frameHandle !== null) this.frames.cancel(this.frameHandle);
     this.frameHandle = null;
+    if (this.tickTimer !== null) clearTimeout(this.tickTimer);
+    this.tickTimer = null;
+    this.motionWatch.close();
   }
 
   private readonly onVisibilityChange = (): void => {
-    // Frames stop while hidden: begin a fresh window of visible time either way.
-    this.probe.restart(this.now());
-    this.slowSince = null;
-    this.lastFrameAt = 0;
+    // Frames stop while hidden: a fresh watch of visible time begins when shown.
+    this.motionWatch.close();
+    if (document.visibilityState !== 'hidden') this.watch();
   };
 
   private readonly onPointerMove = (event: PointerEvent): void => {
@@ -269,10 +270,12 @@ export class ArtworkManager {
     if (rect.width === 0 || rect.height === 0) return;
     this.pointerX = ((event.clientX - rect.left) / rect.width - 0.5) * 2;
     this.pointerY = ((event.clientY - rect.top) / rect.height - 0.5) * 2;
+    this.frameHandle ??= this.frames.request(this.onFrame);
   };
 
   private readonly onPointerLeave = (): void => {
     this.pointerX = 0;
     this.pointerY = 0;
+    if (this.motion !== 'static') this.frameHandle ??= this.frames.request(this.onFrame);
   };
 }

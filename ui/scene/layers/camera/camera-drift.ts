@@ -1,5 +1,5 @@
 import { fixed } from '../../scene-math';
-import { isLegacyGraphics, prefersReducedMotion } from '../../kit';
+import { GRAPHICS_PROFILE_ATTRIBUTE, isLegacyGraphics, prefersReducedMotion, untilAmbientStep } from '../../kit';
 import { cameraPhase, cameraStateAt, copyCameraState, restCameraState, type CameraState } from './camera-math';
 
 export type CameraListener = (state: CameraState) => void;
@@ -7,60 +7,50 @@ export type CameraListener = (state: CameraState) => void;
 export interface CameraDriftOptions {
   prefersReducedMotion?: () => boolean;
   now?: () => number;
-  requestFrame?: (callback: FrameRequestCallback) => number;
-  cancelFrame?: (handle: number) => void;
 }
 
 /**
- * The camera's own custom properties and telemetry have no visual reader, yet
- * every write restyles the scene; they are written this often at most, while
- * the subscribers (the parallax) hear of every frame.
+ * A virtual camera on a slow 48-second loop; the parallax spreads it over the
+ * depth planes. It crosses about half a pixel a second, so it steps on the
+ * shared ambient clock (see ambient-step) rather than every frame: a frame
+ * loop alone kept the page busy at rest, and its unread custom properties
+ * restyle the scene on every write.
  */
-export const CAMERA_TELEMETRY_MILLISECONDS = 250;
-
-/**
- * The camera crosses about a pixel in a second and the parallax moves in
- * whole pixels, so a step every 100 ms (on the next frame after it) looks the
- * same as one per frame and wakes the page a sixth as often.
- */
-export const CAMERA_STEP_MILLISECONDS = 100;
-
-/** A virtual camera on a slow 48-second loop; the parallax spreads it over the depth planes. */
 export class CameraDrift {
   private state: CameraState = restCameraState();
   private readonly listeners: CameraListener[] = [];
-  private frame: number | null = null;
   private timer: ReturnType<typeof setTimeout> | null = null;
+  private observer: MutationObserver | null = null;
   private startTime = 0;
   private started = false;
-  private publishedAt = -Infinity;
   private readonly prefersReducedMotion: () => boolean;
   private readonly now: () => number;
-  private readonly requestFrame: (callback: FrameRequestCallback) => number;
-  private readonly cancelFrame: (handle: number) => void;
 
   constructor(private readonly scene: HTMLElement, options: CameraDriftOptions = {}) {
     this.prefersReducedMotion = options.prefersReducedMotion ?? prefersReducedMotion;
     this.now = options.now ?? (() => performance.now());
-    this.requestFrame = options.requestFrame ?? ((callback) => requestAnimationFrame(callback));
-    this.cancelFrame = options.cancelFrame ?? ((handle) => cancelAnimationFrame(handle));
   }
 
   start(): void {
     if (this.started) return;
     this.started = true;
     this.startTime = this.now();
-    this.publishedAt = -Infinity;
     this.publish(0, false);
     this.notify();
-    if (!this.prefersReducedMotion()) this.frame = this.requestFrame(this.onFrame);
+    if (this.prefersReducedMotion()) return;
+    // The legacy switch comes to rest at once, not at the next step.
+    if (typeof MutationObserver === 'function') {
+      this.observer = new MutationObserver(() => this.started && this.step());
+      this.observer.observe(this.scene, { attributes: true, attributeFilter: [GRAPHICS_PROFILE_ATTRIBUTE] });
+    }
+    this.schedule();
   }
 
   stop(): void {
     if (!this.started) return;
     this.started = false;
-    if (this.frame !== null) this.cancelFrame(this.frame);
-    this.frame = null;
+    this.observer?.disconnect();
+    this.observer = null;
     if (this.timer !== null) clearTimeout(this.timer);
     this.timer = null;
     this.state = restCameraState();
@@ -92,25 +82,29 @@ export class CameraDrift {
     };
   }
 
-  private readonly onFrame = (timestamp: number): void => {
-    this.frame = null;
-    this.timer = setTimeout(() => {
-      this.timer = null;
-      if (this.started) this.frame = this.requestFrame(this.onFrame);
-    }, CAMERA_STEP_MILLISECONDS);
+  private schedule(): void {
+    this.timer = setTimeout(this.onTick, untilAmbientStep(this.now()));
+  }
+
+  private readonly onTick = (): void => {
+    this.timer = null;
+    if (!this.started) return;
+    this.step();
+    this.schedule();
+  };
+
+  private step(): void {
     if (isLegacyGraphics(this.scene)) {
       if (this.state.enabled) this.reset();
       this.publish(0, true);
       return;
     }
-    const elapsed = timestamp - this.startTime;
+    const elapsed = this.now() - this.startTime;
     this.state = cameraStateAt(elapsed);
     this.notify();
-    if (timestamp - this.publishedAt < CAMERA_TELEMETRY_MILLISECONDS) return;
-    this.publishedAt = timestamp;
     this.apply();
     this.publish(cameraPhase(elapsed), false);
-  };
+  }
 
   private master(): HTMLElement | null {
     return this.scene.querySelector<HTMLElement>('.master-scene');

@@ -19,6 +19,9 @@ function numberOr(value: unknown, fallback: number): number {
   return typeof value === 'number' && Number.isFinite(value) ? value : fallback;
 }
 
+/** Pixels a cloud moves per drift step: a few seconds apart at ordinary winds. */
+export const CLOUD_DRIFT_STEP_PIXELS = 2;
+
 /**
  * The painted clouds: seeded cirrus, stratocumulus and stratus shown by cover,
  * drifting downwind, faded in and out by the scene plan.
@@ -106,8 +109,9 @@ export class CloudRuntime extends SceneLayerBase {
       setProperty(root, `--cloud-drift-x-${name}`, px(level.x));
       setProperty(root, `--cloud-drift-y-${name}`, px(level.y));
       setProperty(root, `--cloud-drift-duration-${name}`, s(level.durationSeconds));
-      // One step per pixel of travel: the style sheet moves the clouds in whole pixels.
-      setProperty(root, `--cloud-drift-steps-${name}`, String(Math.max(1, Math.round(Math.max(Math.abs(level.x), Math.abs(level.y))))));
+      // Each step repaints the cloud, so it moves in steps of whole pixels, two at a time.
+      const travel = Math.max(Math.abs(level.x), Math.abs(level.y));
+      setProperty(root, `--cloud-drift-steps-${name}`, String(Math.max(1, Math.round(travel / CLOUD_DRIFT_STEP_PIXELS))));
     }
     setAttribute(root, 'data-cloud-wind-speed', fixed(drift.speed, 2));
     setAttribute(root, 'data-cloud-wind-direction', fixed(drift.direction, 1));
