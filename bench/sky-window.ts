@@ -2,14 +2,19 @@
 // a bare WebKitGTK window beside it in the same run: per weather, animation
 // frames (median rate, frames over 33 ms), the program's CPU (whole process
 // tree, % of one core) over the measured seconds and CPU time per frame; for
-// the bare window and the program at rest, idle CPU and private memory.
+// the bare window and the program at rest, idle CPU and private memory over
+// alternating rounds (BENCH_ROUNDS, default 3), as medians and their ratio.
+// The fixture service answers the cards, so the dashboard over the scene is
+// the one a user sees.
 import { spawn } from 'node:child_process';
 import { existsSync } from 'node:fs';
+import { startFixtureServer } from '../fixtures/fixture-server';
 import { APPLY_WEATHER_SCRIPT, SCENE_WEATHERS } from '../tests/support/scene-weathers';
 import { cpuPercent, cpuSeconds, descendants, privateMebibytes } from './support/process-tree';
-import { sleep, windowBinary, WindowDriver, type WindowSession } from './support/window-run';
+import { sleep, spread, windowBinary, WindowDriver, type WindowSession } from './support/window-run';
 
 const SECONDS = Number(process.env.BENCH_SECONDS ?? 20);
+const ROUNDS = Number(process.env.BENCH_ROUNDS ?? 3);
 const WEATHERS = (process.env.BENCH_WEATHERS ?? SCENE_WEATHERS.map((entry) => entry.name).join(',')).split(',');
 const bare = process.env.FRELKA_BARE_WINDOW ?? 'build/bench/native/frelka-bare-window';
 
@@ -33,7 +38,9 @@ const MEASURE = `
   requestAnimationFrame(frame);
 `;
 
-const tree = () => descendants(process.pid);
+let driverPid = 0;
+/** The program's processes (program, web and network processes), not the driver nor this script's helpers. */
+const tree = () => descendants(driverPid);
 
 async function ready(session: WindowSession): Promise<void> {
   await session.command('POST', '/window/rect', { width: 1280, height: 800 });
@@ -108,12 +115,35 @@ async function main(): Promise<void> {
     console.log(`real window: skipped, no program at ${windowBinary}`);
     return;
   }
-  const bareFigures = await idleBare();
-  await WindowDriver.with(async (driver) => {
-    const program = await idleProgram(driver);
-    if (bareFigures) console.log(`ratios to the bare window: private memory ${(program.memory / bareFigures.memory).toFixed(2)}x, idle CPU ${program.cpu.toFixed(1)} against ${bareFigures.cpu.toFixed(1)} %`);
-    for (const name of WEATHERS) await measureWeather(driver, name);
+  const fixture = await startFixtureServer({
+    httpsPort: Number(process.env.FIXTURE_HTTPS_PORT ?? 18443),
+    httpPort: Number(process.env.FIXTURE_HTTP_PORT ?? 18080),
+    now: null,
   });
+  try {
+    await WindowDriver.with(async (driver) => {
+      driverPid = driver.pid;
+      const bareRuns: { cpu: number; memory: number }[] = [];
+      const programRuns: { cpu: number; memory: number }[] = [];
+      for (let round = 0; round < ROUNDS; round += 1) {
+        const bareFigures = await idleBare();
+        if (bareFigures) bareRuns.push(bareFigures);
+        programRuns.push(await idleProgram(driver));
+      }
+      const memory = spread(programRuns.map((run) => run.memory));
+      const cpu = spread(programRuns.map((run) => run.cpu));
+      console.log(`program at rest, median of ${programRuns.length}: CPU ${cpu.median.toFixed(1)} % (${cpu.min.toFixed(1)}–${cpu.max.toFixed(1)}), private memory ${memory.median.toFixed(0)} MiB (${memory.min.toFixed(0)}–${memory.max.toFixed(0)})`);
+      if (bareRuns.length > 0) {
+        const bareMemory = spread(bareRuns.map((run) => run.memory));
+        const bareCpu = spread(bareRuns.map((run) => run.cpu));
+        console.log(`bare window, median of ${bareRuns.length}: CPU ${bareCpu.median.toFixed(1)} %, private memory ${bareMemory.median.toFixed(0)} MiB; ` +
+          `ratio of medians: private memory ${(memory.median / bareMemory.median).toFixed(2)}x`);
+      }
+      for (const name of WEATHERS.filter(Boolean)) await measureWeather(driver, name);
+    });
+  } finally {
+    await fixture.close();
+  }
 }
 
 await main();
