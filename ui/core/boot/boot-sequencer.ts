@@ -1,3 +1,4 @@
+import { bootRequestGate, type RequestGate } from '../card/request-gate';
 import { animationFrames, type FrameScheduler } from './frame-scheduler';
 
 export type BootState = 'booting' | 'detecting-graphics' | 'starting-ui' | 'ready';
@@ -13,20 +14,34 @@ const TESTER_REQUEST: Readonly<Record<string, string>> = {
   'data-requested-longitude': '-21.9426',
 };
 
+export interface BootSequencerOptions {
+  /** Started together one frame after the core, before the graphics wait, with the request gate held. */
+  early?: readonly (() => void)[];
+  gate?: RequestGate;
+}
+
 /**
- * Runs the core start at once, waits for the graphics profile, then starts the
- * deferred entries one per animation frame so the scene's first frame is drawn
- * before the cards begin their requests.
+ * Runs the core start at once; a frame later starts the early entries (the
+ * dashboard cards, which draw their kept answers at once) while their
+ * requests are held; waits for the graphics profile, opens the requests, then
+ * starts the deferred entries one per animation frame, so the scene's first
+ * frame is drawn before the cards begin their requests.
  */
 export class BootSequencer {
   private stopped = false;
+  private readonly early: readonly (() => void)[];
+  private readonly gate: RequestGate;
 
   constructor(
     private readonly scene: HTMLElement,
     private readonly coreStart: () => void,
     private readonly deferred: readonly (() => void)[],
     private readonly frames: FrameScheduler = animationFrames,
-  ) {}
+    options: BootSequencerOptions = {},
+  ) {
+    this.early = options.early ?? [];
+    this.gate = options.gate ?? bootRequestGate;
+  }
 
   async start(): Promise<void> {
     this.stopped = false;
@@ -37,7 +52,17 @@ export class BootSequencer {
     this.coreStart();
 
     this.setState('detecting-graphics');
-    await this.waitForGraphicsProfile();
+    try {
+      if (this.early.length > 0) {
+        this.gate.hold();
+        await this.frames.nextFrame();
+        if (this.stopped) return;
+        for (const entry of this.early) entry();
+      }
+      await this.waitForGraphicsProfile();
+    } finally {
+      this.gate.open();
+    }
     if (this.stopped) return;
 
     this.setState('starting-ui');
@@ -52,6 +77,7 @@ export class BootSequencer {
 
   stop(): void {
     this.stopped = true;
+    this.gate.open();
   }
 
   private async waitForGraphicsProfile(): Promise<void> {

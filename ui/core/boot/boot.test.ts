@@ -7,6 +7,7 @@ import type { BootContext, Controller, ControllerFactory } from './controller';
 import { CONTROLLER_SLOTS, type ControllerSlot } from './controller-slots';
 import type { FrameScheduler } from './frame-scheduler';
 import { decideJourneyMode } from './journey-mode';
+import { CardLifecycle, RequestGate } from '../card';
 
 /** Frames that advance a fake clock by 16 ms each. */
 function fakeFrames(onFrame: (time: number) => void = () => {}): FrameScheduler & { frames: number } {
@@ -99,6 +100,49 @@ describe('BootSequencer', () => {
     const frames = fakeFrames();
     await new BootSequencer(scene, () => {}, [], frames).start();
     expect(frames.frames).toBe(1);
+  });
+
+  it('starts the early entries a frame after the core and holds their requests until the graphics wait ends', async () => {
+    const scene = document.getElementById('scene')!;
+    const gate = new RequestGate();
+    const card = new CardLifecycle({ gate });
+    const events: string[] = [];
+    const frames = fakeFrames((time) => {
+      if (time === 64) {
+        events.push('graphics');
+        scene.querySelector('.master-scene')!.setAttribute('data-measured-motion-fps', '60');
+      }
+    });
+    const sequencer = new BootSequencer(scene, () => events.push('core'), [() => events.push('deferred')], frames, {
+      gate,
+      early: [() => {
+        events.push(`early at ${frames.now()}`);
+        card.start(scene);
+        void card.request(async () => { events.push('request'); return 1; });
+      }],
+    });
+    await sequencer.start();
+    expect(events).toEqual(['core', 'early at 16', 'graphics', 'request', 'deferred']);
+    expect(gate.held).toBe(false);
+    // A card started after the boot asks at once.
+    const later = new CardLifecycle({ gate });
+    later.start(scene);
+    let asked = false;
+    void later.request(async () => { asked = true; });
+    expect(asked).toBe(true);
+    card.stop();
+    later.stop();
+  });
+
+  it('a stop during the wait opens the gate, so no held request hangs', async () => {
+    const scene = document.getElementById('scene')!;
+    scene.innerHTML = '';
+    const gate = new RequestGate();
+    const sequencer = new BootSequencer(scene, () => {}, [], fakeFrames((time) => { if (time > 100) sequencer.stop(); }), {
+      gate, early: [() => {}],
+    });
+    await sequencer.start();
+    expect(gate.held).toBe(false);
   });
 
   it('stopping during the wait starts no deferred entry and never reaches ready', async () => {

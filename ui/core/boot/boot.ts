@@ -3,7 +3,7 @@ import type { UiVariant } from '../config/settings';
 import { BootSequencer } from './boot-sequencer';
 import type { BootContext, Controller, DataLoadingController, ShowableController } from './controller';
 import { ControllerSet, type ControllerRegistration } from './controller-registry';
-import { CLASSIC_CAMERA, CLASSIC_SCENE_LAYERS, DEFERRED_ORDER, DEVELOPER_DEFERRED_ORDER } from './controller-slots';
+import { CLASSIC_CAMERA, CLASSIC_SCENE_LAYERS, DEFERRED_ORDER, DEVELOPER_DEFERRED_ORDER, type ControllerSlot } from './controller-slots';
 import type { FrameScheduler } from './frame-scheduler';
 import { decideJourneyMode } from './journey-mode';
 
@@ -77,12 +77,15 @@ export function boot(options: BootOptions): BootHandle {
     if (variant === 'classic') for (const slot of CLASSIC_CAMERA) controllers.start(slot, scene);
   };
 
-  const deferredSlots = config.developerTools ? [...DEFERRED_ORDER, ...DEVELOPER_DEFERRED_ORDER] : DEFERRED_ORDER;
-  const deferred = deferredSlots
+  const starts = (slots: readonly ControllerSlot[]) => slots
     .filter((slot) => controllers.get(slot) !== undefined)
     .map((slot) => () => controllers.start(slot));
+  // The cards start before the graphics wait, so their kept answers show at
+  // once; their requests wait for it.
+  const early = starts(DEFERRED_ORDER);
+  const deferred = starts(config.developerTools ? DEVELOPER_DEFERRED_ORDER : []);
 
-  const sequencer = new BootSequencer(scene, coreStart, deferred, options.frames);
+  const sequencer = new BootSequencer(scene, coreStart, deferred, options.frames, { early });
   let tornDown = false;
   const teardown = (): void => {
     if (tornDown) return;

@@ -63,7 +63,7 @@ export const CLASSIC_SCENE_LAYERS: readonly ControllerSlot[] = [
 
 export const CLASSIC_CAMERA: readonly ControllerSlot[] = ['cameraTimeline', 'cameraParallaxApplier'];
 
-/** Dashboard cards, started one per animation frame after the graphics wait. */
+/** Dashboard cards, started together before the graphics wait; their requests wait for it. */
 export const DEFERRED_ORDER: readonly ControllerSlot[] = [
   'dashboardLayout',
   'forecastPanel',

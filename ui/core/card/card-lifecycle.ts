@@ -4,12 +4,13 @@
 // are watched, the last good answer is kept for when the source fails, the
 // network's coming and going is followed, and `stop` releases all of it.
 import { clearLastKnownNote, LastKnownStore, showLastKnownNote, type LastKnown } from '../cache';
-import { isAbortError } from '../helpers/abort';
+import { abortError, isAbortError } from '../helpers/abort';
 import { localization } from '../i18n/localization';
 import { ListenerGroup } from '../helpers/listener-group';
 import { LANGUAGE_CHANGE_EVENT } from '../i18n/types';
 import { UNITS_CHANGE_EVENT } from '../units/unit-types';
 import { DEVELOPER_MODE_ATTRIBUTE } from './developer-mode';
+import { bootRequestGate, type RequestGate } from './request-gate';
 
 export interface CardLifecycleOptions {
   /** Period of the refresh timer; without it there is no timer. */
@@ -37,6 +38,8 @@ export interface CardLifecycleOptions {
   element?: () => HTMLElement | null;
   /** The store behind `lastKnown` (tests give their own). */
   store?: LastKnownStore;
+  /** Requests of a card started while this gate is held wait for it to open; the boot's by default. */
+  gate?: RequestGate;
 }
 
 /** A request's answer: its value or its error. Superseded, aborted and stopped requests have none. */
@@ -57,9 +60,12 @@ export class CardLifecycle {
   private sceneElement: HTMLElement | null = null;
   private readonly store: LastKnownStore | null;
   private shownLastKnown: LastKnown<unknown> | null = null;
+  private readonly gate: RequestGate;
+  private gated = false;
 
   constructor(private readonly options: CardLifecycleOptions = {}) {
     this.store = options.lastKnown ? options.store ?? new LastKnownStore() : null;
+    this.gate = options.gate ?? bootRequestGate;
   }
 
   /** The scene element between `start` and `stop`, otherwise null. */
@@ -75,6 +81,7 @@ export class CardLifecycle {
   start(scene: HTMLElement): boolean {
     if (this.sceneElement) return false;
     this.sceneElement = scene;
+    this.gated = this.gate.held;
     const { onSceneChange, onTextsChange } = this.options;
     if (onSceneChange) {
       this.observer = new MutationObserver(() => onSceneChange());
@@ -131,10 +138,18 @@ export class CardLifecycle {
     this.inFlight = abort;
     // Plain callbacks rather than await: no extra turns between the answer and the card.
     let pending: Promise<T>;
-    try {
-      pending = run(abort.signal);
-    } catch (error) {
-      pending = Promise.reject(error);
+    if (this.gated && this.gate.held) {
+      pending = this.gate.whenOpen().then(() => {
+        if (abort.signal.aborted) throw abortError();
+        return run(abort.signal);
+      });
+    } else {
+      this.gated = false;
+      try {
+        pending = run(abort.signal);
+      } catch (error) {
+        pending = Promise.reject(error);
+      }
     }
     return pending.then(
       (value) => this.settle(generation, { ok: true, value }),

@@ -2,6 +2,7 @@
 // regions asked together, drawn again every minute, fetched anew every fifteen
 // minutes and on a language change, only while the scene is live.
 import type { Controller } from '../../core/boot';
+import type { LastKnown } from '../../core/cache';
 import { CardLifecycle, dataModeOf } from '../../core/card';
 import { localization as sharedLocalization } from '../../core/i18n/localization';
 import type { LocalizationStore } from '../../core/i18n/localization-store';
@@ -13,6 +14,9 @@ import { drawRegionalForecasts } from './regional-avalanche-view';
 export const REGIONAL_TICK_MS = MINUTE_MS;
 export const REGIONAL_REFRESH_MS = 15 * MINUTE_MS;
 export const REGIONAL_BATCH_TIMEOUT_MS = 20 * SECOND_MS;
+
+/** The regions' answers as kept: entries, since a map does not survive storage. */
+type RegionEntries = readonly (readonly [string, RegionalResult])[];
 
 export interface RegionalAvalanchePanelOptions {
   provider?: Pick<RegionalAvalancheProvider, 'getAll'>;
@@ -44,6 +48,12 @@ export class RegionalAvalanchePanel implements Controller {
     this.element.hidden = true;
     this.card = new CardLifecycle({
       refreshIntervalMs: REGIONAL_TICK_MS, onRefresh: () => this.tick(), onSceneChange: () => this.applyMode(),
+      // A batch in which every region failed keeps the last one with a forecast (12 h at most).
+      lastKnown: {
+        source: 'avalanche',
+        place: () => `regions-${this.language()}`,
+        isGood: (value) => (value as RegionEntries).some(([, result]) => result.kind !== 'failed'),
+      },
       element: () => this.element,
     });
   }
@@ -62,6 +72,10 @@ export class RegionalAvalanchePanel implements Controller {
     this.card.stop();
     this.forget();
     this.element.remove();
+  }
+
+  private language(): 'is' | 'en' {
+    return this.localization.language === 'en' ? 'en' : 'is';
   }
 
   private live(): boolean {
@@ -92,17 +106,19 @@ export class RegionalAvalanchePanel implements Controller {
 
   private async refresh(): Promise<void> {
     if (!this.live()) return;
-    const language = this.localization.language === 'en' ? 'en' : 'is';
+    const language = this.language();
     this.loading = true;
     this.element.hidden = false;
-    this.draw();
-    const answer = await this.card.request(async (signal) => {
+    const kept = this.fetchedAt === null ? this.card.lastKnown<RegionEntries>() : null;
+    if (kept) this.showLastKnown(kept);
+    else this.draw();
+    const answer = await this.card.request(async (signal): Promise<RegionEntries> => {
       const batch = new AbortController();
       const onAbort = () => batch.abort();
       signal.addEventListener('abort', onAbort, { once: true });
       const timer = setTimeout(() => batch.abort(), this.batchTimeoutMs);
       try {
-        return await this.provider.getAll(language, batch.signal);
+        return [...(await this.provider.getAll(language, batch.signal))];
       } finally {
         clearTimeout(timer);
         signal.removeEventListener('abort', onAbort);
@@ -110,9 +126,22 @@ export class RegionalAvalanchePanel implements Controller {
     });
     if (!answer || !this.live()) return;
     this.loading = false;
-    this.results = answer.ok ? answer.value : new Map();
+    if (answer.lastKnown) {
+      this.showLastKnown(answer.lastKnown);
+      return;
+    }
+    this.results = new Map(answer.ok ? answer.value : []);
     this.fetchedAt = new Date(this.now());
+    if (answer.ok && answer.value.some(([, result]) => result.kind !== 'failed')) this.card.showLive();
     this.draw();
+  }
+
+  /** The kept forecasts with the time they were checked, marked not live. */
+  private showLastKnown(known: LastKnown<RegionEntries>): void {
+    this.results = new Map(known.value);
+    this.fetchedAt = known.savedAt;
+    this.draw();
+    this.card.showLastKnown(known);
   }
 
   private draw(): void {

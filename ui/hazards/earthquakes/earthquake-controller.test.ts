@@ -39,6 +39,7 @@ function controllerWith(provider: ReturnType<typeof scripted>, loadMap?: () => P
 
 beforeEach(() => {
   vi.useFakeTimers();
+  localStorage.clear();
   localization = new LocalizationStore(mergeFragments([coreMessages, earthquakeMessages]));
   document.body.innerHTML = '<section id="scene" data-developer-mode="live"><div class="scene-content"></div></section>';
   scene = document.getElementById('scene')!;
@@ -67,10 +68,18 @@ describe('EarthquakeController', () => {
     expect(provider.pending).toHaveLength(2);
     provider.pending[1]!.reject(new Error('IMO hazard request failed with HTTP 500.'));
     await vi.advanceTimersByTimeAsync(0);
-    expect(data()).toMatchObject({ earthquakesStatus: 'error', earthquakesProvider: 'imo-earthquakes', earthquakesLevel: 'unknown', earthquakesCount: '' });
-    expect(controller.panel.element.dataset.status).toBe('error');
+    // The answer kept from the first request stands in, with its age and not live.
+    expect(data()).toMatchObject({ earthquakesStatus: 'last-known', earthquakesCount: '1', earthquakesLargest: '3.2' });
+    expect(controller.panel.element.dataset.live).toBe('false');
+    expect(controller.panel.element.querySelector('.card-last-known')?.textContent).toBe('Síðast uppfært fyrir 30 mín. · Ekki í beinni');
     await vi.advanceTimersByTimeAsync(HALF_HOUR);
     expect(provider.pending).toHaveLength(3);
+    // Past its day the kept answer is gone: the card says it could not load.
+    await vi.advanceTimersByTimeAsync(24 * 2 * HALF_HOUR);
+    provider.pending.at(-1)!.reject(new Error('IMO hazard request failed with HTTP 500.'));
+    await vi.advanceTimersByTimeAsync(0);
+    expect(data()).toMatchObject({ earthquakesStatus: 'error', earthquakesProvider: 'imo-earthquakes', earthquakesLevel: 'unknown', earthquakesCount: '' });
+    expect(controller.panel.element.dataset.status).toBe('error');
     controller.stop();
   });
 

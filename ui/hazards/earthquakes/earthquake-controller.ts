@@ -1,6 +1,7 @@
 // Drives the earthquake card: a request when the data mode becomes "live" and
 // 30 minutes after each answer, the card and the scene attributes from the
 // newest answer only, and the map preview loaded on the first press.
+import type { LastKnown } from '../../core/cache';
 import { CardLifecycle, dataModeOf, mountCard, type DataMode } from '../../core/card';
 import type { Controller } from '../../core/boot/controller';
 import { errorText } from '../../core/helpers';
@@ -47,6 +48,7 @@ export class EarthquakeController implements Controller {
       onRefresh: () => void this.refresh(),
       onSceneChange: () => this.checkMode(),
       onTextsChange: () => this.onTextsChange(),
+      lastKnown: { source: 'earthquakes' },
       element: () => this.panel.element,
     });
   }
@@ -81,21 +83,39 @@ export class EarthquakeController implements Controller {
   private async refresh(): Promise<void> {
     const scene = this.card.scene;
     if (!scene || dataModeOf(scene) !== 'live') return;
-    this.panel.setLoading();
-    scene.setAttribute('data-earthquakes-status', 'loading');
+    // Nothing on show yet: the kept answer, if any, while the live one loads.
+    const kept = this.snapshot ? null : this.card.lastKnown<EarthquakeSnapshot>();
+    if (kept) this.showLastKnown(scene, kept);
+    else {
+      this.panel.setLoading();
+      scene.setAttribute('data-earthquakes-status', 'loading');
+    }
     const answer = await this.card.request((signal) => this.provider.getEarthquakes(this.now(), signal));
     if (!answer) return;
     if (answer.ok) {
-      this.snapshot = answer.value;
-      this.panel.render(answer.value);
-      this.publish(scene, answer.value);
-      // An open map follows the newest answer.
-      if (this.map?.isOpen) this.map.show(answer.value);
+      this.show(scene, answer.value);
+      this.card.showLive();
+    } else if (answer.lastKnown) {
+      this.showLastKnown(scene, answer.lastKnown);
     } else {
       this.snapshot = null;
       this.panel.setError(answer.error);
       this.publishError(scene);
     }
+  }
+
+  private show(scene: HTMLElement, snapshot: EarthquakeSnapshot): void {
+    this.snapshot = snapshot;
+    this.panel.render(snapshot);
+    this.publish(scene, snapshot);
+    // An open map follows the newest answer.
+    if (this.map?.isOpen) this.map.show(snapshot);
+  }
+
+  private showLastKnown(scene: HTMLElement, known: LastKnown<EarthquakeSnapshot>): void {
+    this.show(scene, known.value);
+    this.card.showLastKnown(known);
+    scene.setAttribute('data-earthquakes-status', 'last-known');
   }
 
   private publish(scene: HTMLElement, snapshot: EarthquakeSnapshot): void {

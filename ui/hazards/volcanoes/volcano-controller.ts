@@ -1,6 +1,7 @@
 // Drives the volcano card: the first request 3.5 s after the data mode is (or
 // becomes) "live", then 30 minutes after each answer; only the newest answer
 // writes the card and the scene attributes.
+import type { LastKnown } from '../../core/cache';
 import { CardLifecycle, dataModeOf, mountCard, type DataMode } from '../../core/card';
 import type { Controller } from '../../core/boot/controller';
 import { VolcanoPanel } from './volcano-panel';
@@ -26,6 +27,7 @@ export class VolcanoController implements Controller {
   private readonly now: () => Date;
   private readonly card: CardLifecycle;
   private mode: DataMode | null = null;
+  private shown = false;
   private firstRequest: ReturnType<typeof setTimeout> | null = null;
 
   constructor(
@@ -41,6 +43,8 @@ export class VolcanoController implements Controller {
       onRefresh: () => void this.refresh(),
       onSceneChange: () => this.checkMode(),
       onTextsChange: () => this.panel.refresh(),
+      // Kept for a day at most, and shown only as the last known state with its time.
+      lastKnown: { source: 'volcano' },
       element: () => this.panel.element,
     });
   }
@@ -58,6 +62,7 @@ export class VolcanoController implements Controller {
     this.card.stop();
     this.cancelFirstRequest();
     this.mode = null;
+    this.shown = false;
     this.panel.element.remove();
   }
 
@@ -67,6 +72,9 @@ export class VolcanoController implements Controller {
     const becameLive = mode === 'live' && this.mode !== 'live';
     this.mode = mode;
     if (!becameLive) return;
+    // The kept state shows at once; the live one is asked for after the delay.
+    const kept = this.shown ? null : this.card.lastKnown<VolcanoSnapshot>();
+    if (kept && this.card.scene) this.showLastKnown(this.card.scene, kept);
     this.cancelFirstRequest();
     this.firstRequest = setTimeout(() => {
       this.firstRequest = null;
@@ -82,26 +90,46 @@ export class VolcanoController implements Controller {
   private async refresh(): Promise<void> {
     const scene = this.card.scene;
     if (!scene || dataModeOf(scene) !== 'live') return;
-    this.panel.setLoading();
-    scene.setAttribute('data-volcano-status', 'loading');
+    if (!this.shown) {
+      this.panel.setLoading();
+      scene.setAttribute('data-volcano-status', 'loading');
+    }
     const answer = await this.card.request((signal) => this.provider.getVolcanoStatus(this.now(), signal));
     if (!answer) return;
     if (answer.ok) {
       const snapshot = answer.value;
+      this.shown = true;
       this.panel.render(snapshot);
+      this.card.showLive();
       scene.setAttribute('data-volcano-status', 'ready');
       scene.setAttribute('data-volcano-provider', snapshot.providerId);
       scene.setAttribute('data-volcano-level', snapshot.highestLevel);
       scene.setAttribute('data-volcano-active-count', String(snapshot.active.length));
       scene.setAttribute('data-volcano-name', snapshot.primary?.name ?? '');
+    } else if (answer.lastKnown) {
+      this.showLastKnown(scene, answer.lastKnown);
     } else {
+      this.shown = false;
       this.panel.setError(answer.error);
       scene.setAttribute('data-volcano-status', 'error');
-      scene.setAttribute('data-volcano-provider', VOLCANO_PROVIDER_ID);
-      // What the last answer said is no longer current.
-      scene.setAttribute('data-volcano-level', 'unknown');
-      scene.setAttribute('data-volcano-active-count', '');
-      scene.setAttribute('data-volcano-name', '');
+      this.clearLevel(scene);
     }
+  }
+
+  /** The card shows the kept state with its time; the scene reads no level from it. */
+  private showLastKnown(scene: HTMLElement, known: LastKnown<VolcanoSnapshot>): void {
+    this.shown = true;
+    this.panel.render(known.value);
+    this.card.showLastKnown(known);
+    scene.setAttribute('data-volcano-status', 'last-known');
+    this.clearLevel(scene);
+  }
+
+  private clearLevel(scene: HTMLElement): void {
+    scene.setAttribute('data-volcano-provider', VOLCANO_PROVIDER_ID);
+    // What the last answer said is no longer current.
+    scene.setAttribute('data-volcano-level', 'unknown');
+    scene.setAttribute('data-volcano-active-count', '');
+    scene.setAttribute('data-volcano-name', '');
   }
 }

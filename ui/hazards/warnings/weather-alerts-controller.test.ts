@@ -35,7 +35,10 @@ const failed = () => Promise.reject(new Error('IMO CAP request failed (503).'));
 const data = (scene: HTMLElement) => ({ ...scene.dataset });
 
 describe('the weather-warnings controller', () => {
-  beforeEach(() => vi.useFakeTimers());
+  beforeEach(() => {
+    vi.useFakeTimers();
+    localStorage.clear();
+  });
   afterEach(() => vi.useRealTimers());
 
   it('loads when live, refreshes every ten minutes, and a new answer replaces the old', async () => {
@@ -53,6 +56,37 @@ describe('the weather-warnings controller', () => {
     expect(getAlerts).toHaveBeenCalledTimes(2);
     expect(document.querySelector('.weather-alert-title')?.textContent).toBe('Engar veðurviðvaranir á Íslandi');
     controller.stop();
+  });
+
+  it('a kept "no warnings" shows only as the last known state, is never read as green, and is gone after 6 h', async () => {
+    const scene = sceneIn();
+    vi.setSystemTime(Date.UTC(2026, 11, 20, 9, 5));
+    const first = setUp([empty]);
+    first.controller.start(scene);
+    await vi.advanceTimersByTimeAsync(0);
+    first.controller.stop();
+
+    const card = () => document.getElementById('warnings-panel')!;
+    vi.setSystemTime(Date.UTC(2026, 11, 20, 11, 5));
+    const later = setUp([failed]);
+    later.controller.start(scene);
+    // Before any answer: the kept state, marked, and no level for the scene to read.
+    expect(card().querySelector('.card-last-known')?.textContent).toBe('Síðast þekkt staða 09:05 · Síðast uppfært fyrir 2 klst. · Ekki í beinni');
+    expect(card().dataset.live).toBe('false');
+    expect(document.querySelector('.weather-alert-title')?.textContent).toBe('Engar veðurviðvaranir á Íslandi');
+    await vi.advanceTimersByTimeAsync(0);
+    expect(data(scene)).toMatchObject({ weatherAlertsStatus: 'last-known', weatherAlertsLevel: 'unknown' });
+    expect(card().dataset.live).toBe('false');
+    later.controller.stop();
+
+    vi.setSystemTime(Date.UTC(2026, 11, 20, 15, 6));
+    const stale = setUp([failed]);
+    stale.controller.start(scene);
+    await vi.advanceTimersByTimeAsync(0);
+    expect(data(scene)).toMatchObject({ weatherAlertsStatus: 'error', weatherAlertsLevel: 'unknown' });
+    expect(card().dataset.level).toBe('unknown');
+    expect(card().querySelector('.card-last-known')).toBeNull();
+    stale.controller.stop();
   });
 
   it('a failed check is an error, never green, and is tried again after a minute', async () => {

@@ -1,6 +1,7 @@
 // Keeps the weather-warnings card current while the scene is live: every ten
 // minutes, and a minute after a failed check, so a failure never stands as
 // the last word and new or expired warnings show without a restart.
+import type { LastKnown } from '../../core/cache';
 import { CardLifecycle, dataModeOf, mountCard } from '../../core/card';
 import type { Controller } from '../../core/boot';
 import { errorText } from '../../core/helpers';
@@ -45,6 +46,9 @@ export class WeatherAlertsController implements Controller {
       refreshIntervalMs: options.refreshIntervalMs ?? WARNINGS_REFRESH_MS,
       onRefresh: () => void this.load(),
       onSceneChange: () => this.check(),
+      // The last checked warnings stand in when the feed cannot be had, as the
+      // last known state with its time, never as current (6 h at most).
+      lastKnown: { source: 'warnings' },
       element: () => this.panel.element,
     });
     this.map = new WeatherWarningMapOpener(options.mapSteps ?? defaultWarningMapSteps(), {
@@ -89,14 +93,22 @@ export class WeatherAlertsController implements Controller {
   private async load(): Promise<void> {
     if (!this.live()) return;
     this.clearRetry();
-    // The first check shows loading; later ones keep the card until the answer.
-    if (!this.loaded) this.panel.setLoading();
+    // The first check shows the kept state or loading; later ones keep the card until the answer.
+    if (!this.loaded) {
+      const kept = this.card.lastKnown<WeatherAlertSnapshot>();
+      if (kept) this.showLastKnown(kept);
+      else this.panel.setLoading();
+    }
     this.loaded = true;
     const answer = await this.card.request((signal) => this.provider.getAlerts(ICELAND_ALERT_LOCATION, signal));
     if (!answer) return;
     if (answer.ok) {
       this.panel.render(answer.value, false);
+      this.card.showLive();
       this.publish('ready', answer.value);
+    } else if (answer.lastKnown) {
+      this.showLastKnown(answer.lastKnown);
+      this.retryTimer = setTimeout(() => void this.load(), this.retryMs);
     } else {
       this.map.close();
       this.panel.setError(errorText(answer.error));
@@ -105,7 +117,14 @@ export class WeatherAlertsController implements Controller {
     }
   }
 
-  private publish(status: 'ready' | 'error', snapshot: WeatherAlertSnapshot | null): void {
+  /** The scene reads no level from it: the last known state is not the state now. */
+  private showLastKnown(known: LastKnown<WeatherAlertSnapshot>): void {
+    this.panel.render(known.value, false);
+    this.card.showLastKnown(known);
+    this.publish('last-known', null);
+  }
+
+  private publish(status: 'ready' | 'error' | 'last-known', snapshot: WeatherAlertSnapshot | null): void {
     const scene = this.card.scene;
     if (!scene) return;
     scene.setAttribute('data-weather-alerts-status', status);
