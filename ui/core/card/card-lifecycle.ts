@@ -169,7 +169,10 @@ export class CardLifecycle {
       if (place !== null) this.store.save(lastKnown.source, place, answer.value);
       return answer;
     }
-    return { ...answer, lastKnown: this.lastKnown<T>() };
+    const known = this.lastKnown<T>();
+    // Nothing kept any more: the card shows its failure, not an old note.
+    if (!known && !answer.ok && this.shownLastKnown) this.showLive();
+    return { ...answer, lastKnown: known };
   }
 
   /** The last good answer for the card's place within its age limit, or null. */

@@ -148,9 +148,21 @@ describe('RoadWeatherController', () => {
     vi.advanceTimersByTime(10 * 60_000);
     await settle();
     expect(source.calls.filter((call) => call === 'weather-live')).toHaveLength(2);
-    expect(panel().dataset).toMatchObject({ status: 'ready', stationId: '1' });
+    // The kept record stays, as the last known state: the scene reads no road status from it.
+    expect(panel().dataset).toMatchObject({ status: 'ready', stationId: '1', live: 'false' });
     expect(panel().querySelector<HTMLElement>('.vegagerdin-message')?.hidden).toBe(true);
-    expect(sceneData().vegagerdinStatus).toBe('ready');
+    expect(panel().querySelector('.card-last-known')?.textContent).toMatch(/^Síðast þekkt staða \d\d:\d\d · Síðast uppfært rétt í þessu · Ekki í beinni$/);
+    expect(sceneData()).toMatchObject({ vegagerdinStatus: 'last-known', vegagerdinRoadStatus: 'unknown' });
+
+    // Past three hours the kept record is not shown: the card says it could not load.
+    const key = Object.keys(localStorage).find((name) => name.startsWith('frelka.lastKnown.v1.road-weather.'))!;
+    const record = JSON.parse(localStorage.getItem(key)!) as { savedAt: number };
+    localStorage.setItem(key, JSON.stringify({ ...record, savedAt: Date.now() - 3 * 3_600_000 - 1_000 }));
+    vi.advanceTimersByTime(10 * 60_000);
+    await settle();
+    expect(sceneData().vegagerdinStatus).toBe('error');
+    expect(panel().dataset.status).toBe('error');
+    expect(panel().querySelector('.card-last-known')).toBeNull();
   });
 
   it('shows an error from the feed, redraws quality on the timer without fetching, and releases everything on stop', async () => {

@@ -3,6 +3,7 @@
 // its road section, and publishes the outcome on the scene element.
 
 import type { Controller } from '../../core/boot';
+import type { LastKnown } from '../../core/cache';
 import { CardLifecycle, dataModeOf, DEVELOPER_MODE_ATTRIBUTE, mountCard } from '../../core/card';
 import { errorText, isAbortError } from '../../core/helpers';
 import { MINUTE_MS, SECOND_MS } from '../../core/time';
@@ -58,6 +59,13 @@ export class RoadWeatherController implements Controller {
     onSceneChange: () => void this.refresh(),
     sceneAttributes: SCENE_ATTRIBUTES,
     onTextsChange: () => this.panel.redraw(),
+    // The last answer per station choice and place stands in as the last known
+    // state (3 h at most): road status is safety information.
+    lastKnown: {
+      source: 'road-weather',
+      place: () => this.place(),
+      isGood: (value) => (value as Loaded).refresh.resolution.station !== null,
+    },
     element: () => this.panel.element,
   });
 
@@ -117,19 +125,31 @@ export class RoadWeatherController implements Controller {
     }
     const shown = this.panel.status === 'ready' || this.panel.status === 'partial';
     if (!background || !shown) {
-      this.panel.setLoading();
-      scene.setAttribute('data-vegagerdin-status', 'loading');
+      const kept = this.card.lastKnown<Loaded>();
+      if (kept) this.showLastKnown(scene, kept);
+      else {
+        this.panel.setLoading();
+        scene.setAttribute('data-vegagerdin-status', 'loading');
+      }
     }
     const origin = requestedOrigin(scene);
     const answer = await this.card.request((signal) => this.load(origin, signal));
     if (!answer) return;
-    if (!answer.ok && background && shown) return;
     if (!answer.ok) {
-      this.panel.setError(errorText(answer.error));
-      scene.setAttribute('data-vegagerdin-status', 'error');
+      // A failed refresh leaves the card on the kept answer, marked; past its
+      // limit nothing stands: an old road status misleads.
+      if (answer.lastKnown) this.showLastKnown(scene, answer.lastKnown);
+      else {
+        this.panel.setError(errorText(answer.error));
+        scene.setAttribute('data-vegagerdin-status', 'error');
+      }
       return;
     }
-    const { refresh, segment } = answer.value;
+    this.card.showLive();
+    this.show(scene, answer.value);
+  }
+
+  private show(scene: HTMLElement, { refresh, segment }: Loaded): void {
     const { selection, stations, resolution, observation } = refresh;
     this.panel.setStationOptions(stations, selection.mode, selection.manualStationId);
     const station = resolution.station;
@@ -143,6 +163,23 @@ export class RoadWeatherController implements Controller {
     window.dispatchEvent(new CustomEvent(VEGAGERDIN_DISTANCE_SOURCE_EVENT, { detail: { source: resolution.source, distanceKm: resolution.distanceKm } }));
     // The scene says what the card says: "partial" for a station without usable measurements.
     this.publish(scene, this.panel.status, station.id, station.name, segment?.level ?? 'unknown');
+  }
+
+  /** The kept answer on the card, marked with its time; the scene reads no road status from it. */
+  private showLastKnown(scene: HTMLElement, known: LastKnown<Loaded>): void {
+    this.show(scene, known.value);
+    this.card.showLastKnown(known);
+    scene.setAttribute('data-vegagerdin-status', 'last-known');
+    scene.setAttribute('data-vegagerdin-road-status', 'unknown');
+  }
+
+  /** One kept answer per station choice: the chosen station, or the place it was chosen for. */
+  private place(): string | null {
+    const scene = this.card.scene;
+    const selection = this.runtime.getSelection();
+    if (selection.mode === 'manual') return `station-${selection.manualStationId ?? 'none'}`;
+    const origin = scene ? requestedOrigin(scene) : null;
+    return origin ? `${origin.latitude.toFixed(3)},${origin.longitude.toFixed(3)}` : null;
   }
 
   private async load(origin: Origin | null, signal: AbortSignal): Promise<Loaded> {

@@ -42,6 +42,7 @@ const data = (): Record<string, string | undefined> => ({ ...scene.dataset });
 const card = (): HTMLElement => document.getElementById('aurora-panel')!;
 
 beforeEach(() => {
+  localStorage.clear();
   vi.useFakeTimers({ toFake: ['setInterval', 'clearInterval', 'setTimeout', 'clearTimeout'] });
   document.body.innerHTML =
     '<section id="scene" data-developer-mode="live" data-requested-location-id="reykjavik"><div class="scene-content"></div></section>';

@@ -3,6 +3,7 @@
 // The newest refresh wins; a failed live outlook becomes the fallback's
 // "unavailable", never an invented score.
 import type { Controller } from '../../core/boot';
+import type { LastKnown } from '../../core/cache';
 import { CardLifecycle, dataModeOf, mountCard } from '../../core/card';
 import { errorText, isAbortError, withTimeout } from '../../core/helpers';
 import { findLocationById } from '../../core/locations/catalogue';
@@ -41,6 +42,7 @@ export class AuroraController implements Controller {
   private readonly findLocation: (id: string) => CatalogueLocation | null;
   private readonly card: CardLifecycle;
   private lastLocationId: string | null = null;
+  private shownLocationId: string | null = null;
 
   constructor(options: AuroraControllerOptions = {}) {
     this.live = options.live ?? new AuroraLiveProvider();
@@ -53,6 +55,12 @@ export class AuroraController implements Controller {
       onSceneChange: () => void this.refresh(false),
       sceneAttributes: WATCHED,
       onTextsChange: () => this.panel.refresh(),
+      // Tonight's last live outlook per place stands in ahead of the fallback's "unavailable".
+      lastKnown: {
+        source: 'aurora',
+        place: () => this.card.scene?.getAttribute('data-requested-location-id') ?? null,
+        isGood: (value) => !(value as Outcome).usedFallback,
+      },
       element: () => this.panel.element,
     });
   }
@@ -73,6 +81,7 @@ export class AuroraController implements Controller {
   stop(): void {
     this.card.stop();
     this.lastLocationId = null;
+    this.shownLocationId = null;
     this.panel.element.remove();
   }
 
@@ -86,11 +95,20 @@ export class AuroraController implements Controller {
     this.lastLocationId = id;
     scene.setAttribute('data-aurora-transport', selectTransportMode());
     scene.setAttribute('data-aurora-last-error', 'none');
-    this.panel.setLoading();
+    const kept = this.shownLocationId === id ? null : this.card.lastKnown<Outcome>();
+    if (kept) this.showLastKnown(scene, location, kept);
+    else if (this.shownLocationId !== id) this.panel.setLoading();
 
     const answer = await this.card.request((signal) => this.outlook(location, signal));
     if (!answer) return;
+    if (answer.lastKnown) {
+      if (!answer.ok) scene.setAttribute('data-aurora-last-error', errorText(answer.error));
+      else if (answer.value.liveError !== null) scene.setAttribute('data-aurora-last-error', answer.value.liveError);
+      this.showLastKnown(scene, location, answer.lastKnown);
+      return;
+    }
     if (!answer.ok) {
+      this.shownLocationId = null;
       const message = errorText(answer.error);
       this.panel.setError(message);
       scene.setAttribute('data-aurora-status', 'error');
@@ -99,6 +117,18 @@ export class AuroraController implements Controller {
     }
     const { snapshot, usedFallback, liveError } = answer.value;
     if (liveError !== null) scene.setAttribute('data-aurora-last-error', liveError);
+    if (!usedFallback) this.card.showLive();
+    this.show(scene, location, snapshot, usedFallback);
+  }
+
+  private showLastKnown(scene: HTMLElement, location: CatalogueLocation, known: LastKnown<Outcome>): void {
+    this.show(scene, location, known.value.snapshot, false);
+    this.card.showLastKnown(known);
+    scene.setAttribute('data-aurora-status', 'last-known');
+  }
+
+  private show(scene: HTMLElement, location: CatalogueLocation, snapshot: AuroraSnapshot, usedFallback: boolean): void {
+    this.shownLocationId = location.locationId;
     this.panel.render(snapshot, usedFallback);
     scene.setAttribute('data-aurora-status', 'ready');
     scene.setAttribute('data-aurora-provider', snapshot.providerId);

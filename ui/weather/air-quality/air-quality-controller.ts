@@ -3,6 +3,7 @@
 // the air quality is unknown rather than showing a built-in record as if it
 // were the air at the place.
 import type { Controller } from '../../core/boot';
+import type { LastKnown } from '../../core/cache';
 import { CardLifecycle, dataModeOf, mountCard } from '../../core/card';
 import { errorText } from '../../core/helpers';
 import { failureText, localization } from '../../core/i18n';
@@ -17,14 +18,27 @@ export interface AirQualitySource {
 }
 
 type Outcome = { snapshot: AirQualitySnapshot; usedFallback: boolean } | { snapshot: null; usedFallback: true };
+type Measured = Extract<Outcome, { snapshot: AirQualitySnapshot }>;
 
 export class AirQualityController implements Controller {
   private readonly view: AirQualityPanel;
   private loadedId: string | null = null;
-  private readonly card = new CardLifecycle({
+  private readonly card: CardLifecycle = new CardLifecycle({
     onSceneChange: () => void this.check(),
     sceneAttributes: ['data-developer-mode', 'data-requested-location-id'],
     onTextsChange: () => this.view.refresh(),
+    // No timer; back online it asks again.
+    onRefresh: () => {
+      this.loadedId = null;
+      void this.check();
+    },
+    // The last measured air per place stands in when neither source answers (6 h at most).
+    lastKnown: {
+      source: 'air-quality',
+      place: () => this.card.scene?.dataset.requestedLocationId ?? null,
+      isGood: (value) => (value as Outcome).snapshot !== null,
+    },
+    element: () => this.view.element,
   });
 
   constructor(
@@ -58,11 +72,18 @@ export class AirQualityController implements Controller {
     if (!place) return;
     this.loadedId = id;
     const location: AirQualityLocation = { latitude: place.latitude, longitude: place.longitude, locationId: place.locationId, locationName: place.name };
-    this.view.setLoading(place.name);
+    const kept = this.card.lastKnown<Outcome>();
+    if (kept?.value.snapshot) this.showLastKnown(scene, place.locationId, kept as LastKnown<Measured>);
+    else this.view.setLoading(place.name);
     scene.dataset.airQualityPrimaryAttempted = 'true';
     scene.dataset.airQualityPrimaryError = '';
     const answer = await this.card.request((signal) => this.fetch(location, signal, scene));
     if (!answer) return;
+    if (answer.lastKnown?.value.snapshot) {
+      if (!answer.ok) this.loadedId = null;
+      this.showLastKnown(scene, place.locationId, answer.lastKnown as LastKnown<Measured>);
+      return;
+    }
     if (!answer.ok) {
       this.loadedId = null;
       this.view.setError(failureText(answer.error, (key) => localization.t(key)));
@@ -76,6 +97,17 @@ export class AirQualityController implements Controller {
       Object.assign(scene.dataset, { airQualityStatus: 'unavailable', airQualityProvider: 'air-quality-deterministic', airQualityStationId: '', airQualityStationName: '', airQualityAqi: '' });
       return;
     }
+    this.card.showLive();
+    this.show(scene, snapshot, usedFallback);
+  }
+
+  private showLastKnown(scene: HTMLElement, locationId: string, known: LastKnown<Measured>): void {
+    this.show(scene, known.value.snapshot, known.value.usedFallback);
+    this.card.showLastKnown(known);
+    Object.assign(scene.dataset, { airQualityStatus: 'last-known', airQualityFallback: String(known.value.usedFallback), airQualityLocationId: locationId });
+  }
+
+  private show(scene: HTMLElement, snapshot: AirQualitySnapshot, usedFallback: boolean): void {
     this.view.render(snapshot, usedFallback);
     Object.assign(scene.dataset, {
       airQualityStatus: 'ready',

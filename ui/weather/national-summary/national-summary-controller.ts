@@ -1,5 +1,6 @@
 // Loads the national summary in live mode, at least hourly and again just
 // after Iceland's midnight, so "Iceland today" never shows yesterday.
+import type { LastKnown } from '../../core/cache';
 import { CardLifecycle, dataModeOf, mountCard } from '../../core/card';
 import type { Controller } from '../../core/boot';
 import { failureText, localization } from '../../core/i18n';
@@ -23,12 +24,14 @@ export class NationalSummaryController implements Controller {
   private readonly view: NationalSummaryPanel;
   private midnight: ReturnType<typeof setTimeout> | null = null;
   private shown: NationalSummaryResult | null = null;
-  private readonly card = new CardLifecycle({
+  private readonly card: CardLifecycle = new CardLifecycle({
     refreshIntervalMs: HOUR_MS,
     onRefresh: () => void this.load(),
     onSceneChange: () => void this.load(),
     sceneAttributes: ['data-developer-mode', 'data-provider-mode'],
     onTextsChange: () => this.view.refresh(),
+    lastKnown: { source: 'national-summary' },
+    element: () => this.view.element,
   });
 
   constructor(
@@ -58,17 +61,20 @@ export class NationalSummaryController implements Controller {
     if (!scene || dataModeOf(scene) !== 'live') return;
     this.scheduleMidnight();
     // A refresh keeps the shown summary until the new one arrives.
-    if (!this.shown) this.view.setLoading();
-    scene.dataset.nationalSummaryStatus = 'loading';
+    if (!this.shown) {
+      const kept = this.today(this.card.lastKnown<NationalSummaryResult>());
+      if (kept) this.showLastKnown(scene, kept);
+      else this.view.setLoading();
+    }
+    if (scene.dataset.nationalSummaryStatus !== 'last-known') scene.dataset.nationalSummaryStatus = 'loading';
     const answer = await this.card.request((signal) => this.engine.getSummary(signal));
     if (!answer) return;
+    const known = this.today(answer.lastKnown ?? null);
     if (answer.ok) {
-      this.shown = answer.value;
-      this.view.render(answer.value);
-      window.dispatchEvent(new CustomEvent(NATIONAL_SUMMARY_UNIT_SOURCE_EVENT, { detail: answer.value.summary }));
-      scene.dataset.nationalSummaryStatus = 'ready';
-      scene.dataset.nationalSummaryProvider = answer.value.summary.providerId;
-      scene.dataset.nationalSummaryFallback = String(answer.value.usedFallback);
+      this.card.showLive();
+      this.show(scene, answer.value);
+    } else if (known) {
+      this.showLastKnown(scene, known);
     } else {
       // A summary of today stays, with its time; an older day's is not today's.
       const kept = this.shown;
@@ -80,6 +86,27 @@ export class NationalSummaryController implements Controller {
       this.view.setError(failureText(answer.error, (key) => localization.t(key)));
       scene.dataset.nationalSummaryStatus = 'error';
     }
+  }
+
+  private show(scene: HTMLElement, result: NationalSummaryResult): void {
+    this.shown = result;
+    this.view.render(result);
+    window.dispatchEvent(new CustomEvent(NATIONAL_SUMMARY_UNIT_SOURCE_EVENT, { detail: result.summary }));
+    scene.dataset.nationalSummaryStatus = 'ready';
+    scene.dataset.nationalSummaryProvider = result.summary.providerId;
+    scene.dataset.nationalSummaryFallback = String(result.usedFallback);
+  }
+
+  private showLastKnown(scene: HTMLElement, known: LastKnown<NationalSummaryResult>): void {
+    this.show(scene, known.value);
+    this.card.showLastKnown(known);
+    scene.dataset.nationalSummaryStatus = 'last-known';
+  }
+
+  /** "Iceland today" from a kept answer only when that answer is of today. */
+  private today(known: LastKnown<NationalSummaryResult> | null): LastKnown<NationalSummaryResult> | null {
+    if (!known) return null;
+    return icelandicDateKey(known.value.summary.generatedAt) === icelandicDateKey(this.now()) ? known : null;
   }
 
   private scheduleMidnight(): void {
