@@ -11,7 +11,9 @@ import { WebDriverSession } from '../support/webdriver';
 const ARTIFACTS_DIR = resolve(process.cwd(), 'build/test-artifacts');
 const DEFAULT_ORDER = ['forecast', 'national-summary', 'road-weather', 'aurora', 'journey', 'warnings', 'earth', 'air-quality', 'volcano'];
 const ORDER = `return [...document.querySelectorAll('#dashboard-modules > [data-dashboard-module]')].map((el) => el.dataset.dashboardModule)`;
-const READY = `document.querySelector('#dashboard-modules > #volcano-panel') && document.querySelector('#dashboard-modules > #earth-panel')`;
+// The cards are placed early; the boot is done once the graphics wait is over.
+const READY = `document.querySelector('#dashboard-modules > #volcano-panel') && document.querySelector('#dashboard-modules > #earth-panel')
+  && document.getElementById('scene').dataset.bootState === 'ready'`;
 
 describe('the dashboard in the program window', () => {
   const fixture = new FixtureClient(inject('fixtureHttpOrigin'));

@@ -12,6 +12,16 @@ import { WebDriverSession } from '../support/webdriver';
 
 const ARTIFACTS_DIR = resolve(process.cwd(), 'build/test-artifacts');
 const panel = `document.getElementById('forecast-panel')`;
+// Every source a card keeps, and the card that shows it.
+const KEPT_SOURCES = ['forecast', 'current-weather', 'national-summary', 'air-quality', 'aurora', 'earthquakes', 'warnings', 'road-weather', 'avalanche', 'volcano'];
+const KEPT_CARDS = ['forecast-panel', 'national-summary-panel', 'air-quality-panel', 'aurora-panel', 'earth-panel', 'warnings-panel', 'vegagerdin-panel', 'volcano-panel'];
+const SAFETY_CARDS = ['warnings-panel', 'vegagerdin-panel', 'volcano-panel'];
+const keptSources = `return [...new Set(Object.keys(localStorage).filter((k) => k.startsWith('frelka.lastKnown.v1.')).map((k) => k.split('.')[3]))]`;
+const cardStates = `return Object.fromEntries(${JSON.stringify(KEPT_CARDS)}.map((id) => {
+  const card = document.getElementById(id);
+  const note = card?.querySelector(':scope > .card-last-known, :scope > .dashboard-module-content > .card-last-known');
+  return [id, { live: card?.dataset.live ?? null, note: note?.textContent ?? null }];
+}))`;
 const noteText = `return ${panel}.querySelector('.card-last-known')?.textContent ?? null`;
 
 describe('the last known data in the program window', () => {
@@ -33,6 +43,9 @@ describe('the last known data in the program window', () => {
   it('shows the kept forecast, with its age and not live, when a later start finds every service failing', async () => {
     session = await WebDriverSession.start({ binary: sandbox.launcherScript() });
     await session.waitFor(`${panel} && ${panel}.dataset.status === 'ready' && ${panel}.dataset.live === 'true'`, 30_000);
+    // Every card has kept its answer before the window closes.
+    await session.waitFor(`(() => { const kept = (() => { ${keptSources} })(); return ${JSON.stringify(KEPT_SOURCES)}.every((s) => kept.includes(s)); })()`, 30_000)
+      .catch(async (error: unknown) => { throw new Error(`${String(error)}: kept ${JSON.stringify(await session!.execute(keptSources))}`); });
     await session.closeWindow();
     expect(await sandbox.exitStatus()).toBe(0);
     await session.end();
@@ -48,6 +61,19 @@ describe('the last known data in the program window', () => {
     expect(await session.execute(`return ${panel}.dataset.live`)).toBe('false');
     const kept = await session.execute<string>(`return document.getElementById('scene').dataset.forecastLastKnown`);
     expect(Date.parse(kept)).toBeLessThanOrEqual(Date.now());
+    // Every other card stands on its kept answer too; the safety cards name it the last known state with its time.
+    await session.waitFor(`document.getElementById('volcano-panel')?.dataset.status !== 'loading'`, 30_000);
+    const states = await session.execute<Record<string, { live: string | null; note: string | null }>>(cardStates);
+    for (const id of KEPT_CARDS) {
+      expect(states[id], id).toMatchObject({ live: 'false' });
+      const safety = SAFETY_CARDS.includes(id) ? 'Síðast þekkt staða \\d\\d:\\d\\d · ' : '';
+      expect(states[id]!.note, id).toMatch(new RegExp(`^${safety}Síðast uppfært (rétt í þessu|fyrir \\d+ mín\\.) · Ekki í beinni$`));
+    }
+    const scene = await session.execute<Record<string, string>>(`return { ...document.getElementById('scene').dataset }`);
+    expect(scene).toMatchObject({
+      weatherAlertsStatus: 'last-known', weatherAlertsLevel: 'unknown', volcanoStatus: 'last-known', volcanoLevel: 'unknown',
+      vegagerdinStatus: 'last-known', vegagerdinRoadStatus: 'unknown', earthquakesStatus: 'last-known',
+    });
     await session.execute(`${panel}.scrollIntoView({ block: 'start' })`);
     mkdirSync(ARTIFACTS_DIR, { recursive: true });
     writeFileSync(resolve(ARTIFACTS_DIR, 'window-last-known.png'), await session.screenshot());
