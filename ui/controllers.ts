@@ -29,6 +29,8 @@ import { AirQualityController } from './weather/air-quality';
 import { ClearShell } from './core/clear';
 import { FixedRouteAssessmentLoader, FixedRoutePanel } from './roads/route-panel';
 import { unitRewrites } from './unit-rewrites';
+import { createTelemetry, DataModeIndicator, DeveloperDataModeWatcher, DeveloperPanel, DeveloperTabs } from './scene/developer';
+import { GraphicsQualitySelector } from './scene/quality/graphics-quality-selector';
 import type { BootContext } from './core/boot';
 import { JourneyPlanner } from './roads/journey';
 
@@ -49,7 +51,10 @@ export const registration: ControllerRegistration = {
     cloudLayers: () => new CloudRuntime(),
     cameraTimeline: (context) => context.shared('cameraDrift', () => new CameraDrift(context.scene)),
     cameraParallaxApplier: (context) => new ParallaxController(context.scene, context.shared('cameraDrift', () => new CameraDrift(context.scene))),
-    appShell: (context) => new AppShellController(context.scene, { variant: context.variant, developerTools: context.config.developerTools, query: context.query }),
+    appShell: (context) => new AppShellController(context.scene, {
+      variant: context.variant, developerTools: context.config.developerTools, query: context.query,
+      createDeveloperPanel: (callbacks) => new DeveloperPanel(callbacks),
+    }),
     forecastPanel: (context) => new ForecastController(context.scene),
     earthquakes: (context) => new EarthquakeController(context.scene),
     volcanoes: (context) => new VolcanoController(context.scene),
@@ -66,5 +71,18 @@ export const registration: ControllerRegistration = {
     fixedRoutePanel: (context) => fixedRoutePanel(context),
     fixedRouteAssessmentLoader: (context) => new FixedRouteAssessmentLoader(fixedRoutePanel(context)),
     journeyPlannerView: (context) => new JourneyPlanner(context.journeyMode),
+    developerPanel: () => new DeveloperTabs(),
+    developerWeatherSource: () => new DataModeIndicator(),
+    developerDataModeWatcher: (context) => new DeveloperDataModeWatcher(context.scene),
+    graphicsQualitySelector: () => new GraphicsQualitySelector(),
+    parallaxTelemetry: () => createTelemetry('parallax'),
+    atmosphereTelemetry: () => createTelemetry('atmosphere'),
+    cloudTelemetry: () => createTelemetry('cloud'),
+    lightingTelemetry: () => createTelemetry('lighting'),
+    auroraVisualTelemetry: () => createTelemetry('aurora'),
+    fogTelemetry: () => createTelemetry('fog'),
+    rainTelemetry: () => createTelemetry('rain'),
+    snowTelemetry: () => createTelemetry('snow'),
+    sceneTelemetry: () => createTelemetry('scene'),
   },
 };

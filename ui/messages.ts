@@ -21,6 +21,7 @@ import { weatherSymbolMessages } from './weather/symbols';
 import { meteogramMessages } from './weather/forecast/meteogram';
 import { journeyViewMessages } from './roads/view/view.i18n';
 import { journeyMessages } from './roads/journey/journey.i18n';
+import { developerMessages } from './scene/developer/developer.i18n';
 
 export const messageFragments: readonly MessageFragment[] = [
   coreMessages,
@@ -43,6 +44,7 @@ export const messageFragments: readonly MessageFragment[] = [
   journeyViewMessages,
   routePanelMessages,
   journeyMessages,
+  developerMessages,
 ];
 
 export const dictionaries = mergeFragments(messageFragments);

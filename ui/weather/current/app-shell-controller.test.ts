@@ -11,6 +11,7 @@ import { AppShellController, LIVE_REFRESH_INTERVAL_MS, type AppShellOptions } fr
 import { uvText } from './hero-format';
 import { appShellMessages } from './current.i18n';
 import indexHtml from '../../index.html?raw';
+import { DataModeIndicator, DeveloperDataModeWatcher, DeveloperPanel } from '../../scene/developer';
 
 // Midday in Reykjavík, so the scene starts in the "day" phase.
 const NOON = new Date('2026-02-15T13:00:00Z');
@@ -365,5 +366,47 @@ describe('AppShellController, developer data modes', () => {
     scene.setAttribute('data-aurora-score', '55');
     shell.setDataMode('mock');
     expect(scene.dataset.auroraScore).toBe('55');
+  });
+
+  it('says "test data" only for mock data, a preview or the built-in record; live, where the data comes from', async () => {
+    const watcher = new DeveloperDataModeWatcher(scene);
+    watcher.start();
+    const indicator = new DataModeIndicator(document, localization);
+    createShell({ developerTools: true, createDeveloperPanel: (callbacks) => new DeveloperPanel(callbacks) }).start();
+    indicator.start();
+    await flush();
+    expect(text('.provider-label')).toBe('Scene Engine · prufugögn');
+    expect(text('#developer-data-mode-indicator')).toBe('Gagnahamur: prufugögn (mock)');
+
+    imo.answer = answering('imo-auto');
+    const live = document.querySelector<HTMLInputElement>('input[name="developer-data-mode"][value="live"]')!;
+    live.checked = true;
+    live.dispatchEvent(new Event('change', { bubbles: true }));
+    await flush();
+    expect(scene.dataset).toMatchObject({ developerMode: 'live', providerId: 'imo-auto', weatherPreviewLifecycle: 'cleared-for-live' });
+    expect(text('.provider-label')).toBe('Lifandi gögn · Veðurstofa Íslands o.fl.');
+    expect(text('#developer-data-mode-indicator')).toBe('Gagnahamur: lifandi gögn');
+
+    scene.setAttribute('data-rain-preview-rate', '5');
+    await flush();
+    expect(text('.provider-label')).toBe('Scene Engine · prufugögn');
+    scene.removeAttribute('data-rain-preview-rate');
+    await flush();
+    expect(text('.provider-label')).toBe('Lifandi gögn · Veðurstofa Íslands o.fl.');
+
+    // Every live source down: the built-in record answers, and is not called live.
+    imo.answer = () => Promise.reject(new Error('down'));
+    shell.handleLocationChange(location('akureyri'));
+    await flush();
+    expect(scene.dataset.providerId).toBe('mock');
+    expect(text('.provider-label')).toBe('Scene Engine · prufugögn');
+
+    const mock = document.querySelector<HTMLInputElement>('input[name="developer-data-mode"][value="mock"]')!;
+    mock.checked = true;
+    mock.dispatchEvent(new Event('change', { bubbles: true }));
+    await flush();
+    expect(text('#developer-data-mode-indicator')).toBe('Gagnahamur: prufugögn (mock)');
+    indicator.stop();
+    watcher.stop();
   });
 });

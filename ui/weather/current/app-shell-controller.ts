@@ -22,6 +22,7 @@ import { ImoStationLocator } from '../imo';
 import { toSceneWeather } from '../model';
 import { MOCK_PROVIDER_ID, type EngineResult } from '../providers';
 import type { LastKnown } from '../../core/cache';
+import { hasScenePreview, PREVIEW_MARK_ATTRIBUTES } from '../../scene/developer/scene-previews';
 
 export type { AppShellOptions, DataMode, DeveloperPanelCallbacks, DeveloperPanelPort } from './app-shell-types';
 
@@ -78,6 +79,9 @@ export class AppShellController {
       // Only live data is refreshed; the built-in record and a simulation stand as they are.
       onRefresh: () => { if (this.developerDataMode === 'live') void this.refreshProviderWeather(); },
       onTextsChange: () => this.renderInterface(this.runtime.getState()),
+      // A preview forced on the scene makes what is shown test data, whatever the mode.
+      onSceneChange: () => this.renderInterface(this.runtime.getState()),
+      sceneAttributes: PREVIEW_MARK_ATTRIBUTES,
       // The last live reading per place stands in, marked as not live, at start and
       // when every live source fails, ahead of the built-in record.
       lastKnown: {
@@ -289,11 +293,16 @@ export class AppShellController {
     if (this.developerDataMode === 'simulation') this.simulation.followSky(phase);
     publishSceneWeather(this.scene, state.weather);
     view.write(state, phase, this.developerDataMode, this.facts);
-    const source = this.facts.weatherSource;
-    const testData = this.developerDataMode !== 'live' || source === 'preset' || source === 'simulation';
-    writeProviderLabel(this.scene.ownerDocument, testData, (key) => this.localization.t(key));
+    writeProviderLabel(this.scene.ownerDocument, this.showsTestData(), (key) => this.localization.t(key));
     if (this.variant === 'clear') writeUvIndex(this.scene, this.facts.uvIndex);
   };
+
+  /** Mock or simulated data, a preset, the built-in record or a scene preview: not live. */
+  private showsTestData(): boolean {
+    const { weatherSource: source, answeringProviderId } = this.facts;
+    if (this.developerDataMode !== 'live' || source === 'preset' || source === 'simulation') return true;
+    return (source === 'provider' && answeringProviderId === MOCK_PROVIDER_ID) || hasScenePreview(this.scene);
+  }
 
   private enterLive(): void {
     enterLiveMode(this.scene, this.sources.engine);
