@@ -78,6 +78,21 @@ native-app native-fixture native-clear: native-%: ui-%
 native-fixture: fixture-tls
 native-clear: fixture-tls
 
+# A tester build against the fixture service: the developer panel's browser
+# and window tests open it with developer=1.
+build/tester/settings.json: FORCE
+	@env $(FIXTURE_ENV) FRELKA_RUNTIME_PROFILE=tester node tools/settings.mjs $@
+
+.PHONY: ui-tester native-tester
+ui-tester: build/tester/dist/index.html
+native-tester: ui-tester fixture-tls
+	@cmake -S native -B build/tester/native -DCMAKE_BUILD_TYPE=Release -DFRELKA_BUILD_TESTS=OFF \
+	  -DFRELKA_SETTINGS_FILE=$(ROOT)/build/tester/settings.json \
+	  -DFRELKA_DIST_DIR=$(ROOT)/build/tester/dist > /dev/null
+	@cmake --build build/tester/native -j $(JOBS)
+test-browser: ui-tester
+test-window: native-tester
+
 # --- installing and packaging -----------------------------------------------
 # The program for the real services, with its launcher, metainfo and icons.
 PREFIX ?= /usr/local

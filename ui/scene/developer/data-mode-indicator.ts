@@ -1,5 +1,5 @@
-// The developer weather source on screen: the top bar names the data mode at
-// all times, whether or not the panel is open.
+// The developer weather source on screen: a small fixed line names the data
+// mode at all times, whether the panel is open or the page is scrolled.
 import type { Controller } from '../../core/boot';
 import { localization as sharedLocalization, type LocalizationStore } from '../../core/i18n';
 import { isDataMode } from './developer-panel';
@@ -18,10 +18,10 @@ export class DataModeIndicator implements Controller {
 
   start(): void {
     const scene = this.doc.getElementById('scene');
-    const label = this.doc.querySelector('.top-bar .provider-label');
-    if (this.scene || !scene || !label) return;
+    if (this.scene || !scene) return;
     this.scene = scene;
-    label.after(this.element);
+    // On the scene itself: inside the top bar its blur would pin a fixed element to the bar.
+    scene.append(this.element);
     this.observer = new MutationObserver(() => this.render());
     this.observer.observe(scene, { attributes: true, attributeFilter: ['data-developer-mode'] });
     this.render();

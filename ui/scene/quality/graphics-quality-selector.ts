@@ -180,6 +180,9 @@ export class GraphicsQualitySelector implements Controller {
   }
 
   private readonly onChange = (): void => {
-    if (this.select) this.applySelection(this.select.value);
+    if (!this.select) return;
+    this.applySelection(this.select.value);
+    // The reason line speaks of the new target at once, not half a second later.
+    this.refresh();
   };
 }
