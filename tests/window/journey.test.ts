@@ -1,0 +1,53 @@
+// The journey planner in the real program window under Xvfb: places picked in
+// the panel, the route from the fixture service's Valhalla, the checkpoints and
+// the assessment's data fetched through the native commands.
+import { mkdirSync, writeFileSync } from 'node:fs';
+import { resolve } from 'node:path';
+import { describe, expect, it } from 'vitest';
+import { useProgramWindow } from '../support/program-window';
+
+const ARTIFACTS_DIR = resolve(process.cwd(), 'build/test-artifacts');
+const readPanel = `return Object.assign({}, document.getElementById('journey-panel').dataset)`;
+const readTexts = `return [...document.querySelectorAll(arguments[0])].map((el) => el.textContent)`;
+const type = `const input = document.querySelector(arguments[0]); input.value = arguments[1]; input.dispatchEvent(new Event('input', { bubbles: true }));`;
+
+describe('the journey planner in the program window', () => {
+  const program = useProgramWindow();
+  const { fixture } = program;
+
+  async function pick(slot: string, query: string, id: string): Promise<void> {
+    await program.session.execute(type, `#journey-${slot}-input`, query);
+    const suggestion = `[data-journey-suggestions="${slot}"] [data-journey-suggestion="${id}"]`;
+    await program.session.waitFor(`document.querySelector('${suggestion}') !== null`);
+    await program.session.click(await program.session.findElement(suggestion));
+  }
+
+  it('plans Reykjavík → Akureyri live through the native commands', async () => {
+    await program.session.waitFor(`document.getElementById('journey-panel')?.dataset.journeyMode === 'live' && !document.getElementById('journey-panel').hidden`, 40_000);
+    await pick('origin', 'Reykjav', 'reykjavik');
+    await pick('destination', 'Akurey', 'akureyri');
+    await program.session.execute(`document.getElementById('journey-panel').scrollIntoView({ block: 'start' })`);
+    await program.session.click(await program.session.findElement('[data-journey-submit]'));
+    await program.session.waitFor(`['success', 'route-not-found', 'provider-failure'].includes(document.getElementById('journey-panel').dataset.journeyState)`, 40_000);
+
+    expect(await program.session.execute<Record<string, string>>(readPanel)).toMatchObject({ journeyState: 'success', journeyMode: 'live' });
+    const [heading] = await program.session.execute<string[]>(readTexts, '[data-journey-heading]');
+    expect(heading).toBe('Reykjavík → Akureyri');
+    const names = await program.session.execute<string[]>(readTexts, '#journey-panel [data-journey-checkpoint-name]');
+    expect(names[0]).toBe('Reykjavík');
+    expect(names.at(-1)).toBe('Akureyri');
+    expect(names).toEqual(expect.arrayContaining(['Borgarnes', 'Blönduós']));
+
+    const routing = await fixture.requests('valhalla-route');
+    expect(routing.filter((r) => r.method === 'POST')).toHaveLength(1);
+    expect(routing.every((r) => r.scheme === 'https')).toBe(true);
+
+    // Cards above may still be growing: scroll again once the layout has settled.
+    for (let pass = 0; pass < 2; pass += 1) {
+      await program.session.execute(`document.getElementById('journey-panel').scrollIntoView({ block: 'start' })`);
+      await new Promise((done) => setTimeout(done, 800));
+    }
+    mkdirSync(ARTIFACTS_DIR, { recursive: true });
+    writeFileSync(resolve(ARTIFACTS_DIR, 'window-journey.png'), await program.session.screenshot());
+  });
+});
