@@ -38,6 +38,13 @@ describe('journey planner in chromium', () => {
     const [routing] = await fixture.requests('valhalla-route');
     expect(routing).toMatchObject({ method: 'POST', scheme: 'https' });
     expect(JSON.parse(routing!.body)).toEqual({ locations: [{ lat: 64.1466, lon: -21.9426 }, { lat: 65.6885, lon: -18.1262 }], costing: 'auto' });
+    // Matched to the road network: the geometry was queried and both verdicts rest on matched sections.
+    expect((await fixture.requests('vegagerdin-road-geometry')).length).toBeGreaterThan(0);
+    expect(await page.$eval('#journey-panel [data-journey-result]', (el) => ({ ...(el as HTMLElement).dataset }))).toMatchObject({
+      journeyRoadConditionsAvailability: 'available',
+      journeyRouteQuality: 'ok',
+      journeyVegagerdinValidation: 'pass',
+    });
     await screenshot(page, 'journey-chromium-is.png');
     await page.locator('#journey-panel').screenshot({ path: resolve(ARTIFACTS_DIR, 'journey-panel-chromium-is.png') });
 

@@ -41,6 +41,15 @@ describe('the journey planner in the program window', () => {
     const routing = await fixture.requests('valhalla-route');
     expect(routing.filter((r) => r.method === 'POST')).toHaveLength(1);
     expect(routing.every((r) => r.scheme === 'https')).toBe(true);
+    // Matched to the road network through fetch_vegagerdin_json: both verdicts rest on matched sections.
+    const geometry = await fixture.requests('vegagerdin-road-geometry');
+    expect(geometry.length).toBeGreaterThan(0);
+    expect(geometry.every((r) => r.scheme === 'https')).toBe(true);
+    expect(await program.session.execute<Record<string, string>>(`return Object.assign({}, document.querySelector('#journey-panel [data-journey-result]').dataset)`)).toMatchObject({
+      journeyRoadConditionsAvailability: 'available',
+      journeyRouteQuality: 'ok',
+      journeyVegagerdinValidation: 'pass',
+    });
 
     // Cards above may still be growing: scroll again once the layout has settled.
     for (let pass = 0; pass < 2; pass += 1) {
