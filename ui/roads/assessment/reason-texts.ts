@@ -54,7 +54,8 @@ export function stretchLocationText(
   return `við ${inside.map((c) => c.name).join(' og ')}`;
 }
 
-/** Kilometres along the route, whole, for naming a stretch. */
+/** Whole kilometres along the route that take in the whole stretch, for naming it. */
 export function kilometreSpan(start: number, end: number): string {
-  return `km ${Math.round(start / 1000)}–${Math.round(end / 1000)}`;
+  const from = Math.floor(start / 1000);
+  return `km ${from}–${Math.max(from + 1, Math.ceil(end / 1000))}`;
 }

@@ -114,7 +114,8 @@ export async function gatherJourneyResult(
     criticalEvents: events.value,
     criticalEventsAvailability: events.availability,
     weather: weather.value,
-    weatherAvailability: weather.availability,
+    // A checkpoint left without weather (its services failed) makes weather partial, as the assessment judged it.
+    weatherAvailability: assessment.dataCompleteness.weather,
     officialWarnings: warnings.value,
     officialWarningsAvailability: warnings.availability,
     routeQuality: quality.value,
