@@ -4,6 +4,7 @@ import type { AttributionSource } from './attribution';
 import { CachedAttributionResolver } from './cache';
 import { ArcgisRoadGeometrySource } from './road-geometry-query';
 import { RoadSectionAttributionResolver } from './resolver';
+import { WorkerAttributionSource } from './worker-source';
 
 export type { AttributionResult, AttributionSource, CorridorCandidate, RoadGeometrySegment, RoadSectionAttribution } from './attribution';
 export { CachedAttributionResolver } from './cache';
@@ -16,5 +17,7 @@ export interface AttributionSourceOptions {
 /** The cached resolver every live journey provider shares. */
 export function createAttributionSource(options: AttributionSourceOptions = {}): AttributionSource {
   const transport = options.transport ?? new RoadGeometryTransport();
-  return new CachedAttributionResolver(new RoadSectionAttributionResolver(new ArcgisRoadGeometrySource(transport)));
+  // The stages are heavy for a long route: off the page's thread wherever a worker can run.
+  const inner = typeof Worker === 'undefined' ? new RoadSectionAttributionResolver(new ArcgisRoadGeometrySource(transport)) : new WorkerAttributionSource(transport);
+  return new CachedAttributionResolver(inner);
 }

@@ -1,4 +1,5 @@
 // Running the whole matching pipeline for a journey route.
+import { abortError } from '../../core/helpers';
 import type { JourneyRoute } from '../journey/model';
 import type { AttributionResult, RoadSectionAttribution } from './attribution';
 import { CorridorCandidateCollector } from './corridor';
@@ -19,7 +20,7 @@ const CLASS_NAMES: Record<PartitionInterval['classification'], RoadSectionAttrib
 
 /** Throws when the signal was aborted, so a cancelled journey stops between stages. */
 function checkpoint(signal?: AbortSignal): void {
-  if (signal?.aborted) throw signal.reason instanceof Error ? signal.reason : new DOMException('Aborted', 'AbortError');
+  if (signal?.aborted) throw abortError();
 }
 
 export class RoadSectionAttributionResolver {
