@@ -1,0 +1,65 @@
+// A live winter journey Reykjavík → Akureyri in the real program window: a
+// closure at Húnaþing, ice and snow on the way, a warning polygon over the
+// first stretch and no weather at Blönduós, all through the native commands.
+import { mkdirSync, writeFileSync } from 'node:fs';
+import { resolve } from 'node:path';
+import { describe, expect, it } from 'vitest';
+import { useProgramWindow } from '../support/program-window';
+
+const ARTIFACTS_DIR = resolve(process.cwd(), 'build/test-artifacts');
+const readTexts = `return [...document.querySelectorAll(arguments[0])].map((el) => el.textContent)`;
+const type = `const input = document.querySelector(arguments[0]); input.value = arguments[1]; input.dispatchEvent(new Event('input', { bubbles: true }));`;
+const readResult = `const result = document.querySelector('#journey-panel [data-journey-result]');
+  const assessment = document.querySelector('#journey-panel [data-journey-assessment]');
+  return { ...result.dataset, level: assessment.dataset.journeyAssessmentLevel,
+    badges: [...document.querySelectorAll('#journey-panel [data-journey-segment-assessment]')].map((b) => b.dataset.journeySegmentAssessmentLevel ?? null) }`;
+
+describe('a live winter journey in the program window', () => {
+  const program = useProgramWindow();
+  const { fixture } = program;
+
+  async function pick(slot: string, query: string, id: string): Promise<void> {
+    await program.session.execute(type, `#journey-${slot}-input`, query);
+    const suggestion = `[data-journey-suggestions="${slot}"] [data-journey-suggestion="${id}"]`;
+    await program.session.waitFor(`document.querySelector('${suggestion}') !== null`);
+    await program.session.click(await program.session.findElement(suggestion));
+  }
+
+  it('tells the driver of the closure, the ice and snow, the warning and the missing weather', async () => {
+    await fixture.setScenario({
+      roadSurfaces: { Húnaþing: 'LOKAD' },
+      weatherOutage: { latitude: 65.66, longitude: -20.2808, radiusKm: 3 },
+    });
+    await program.session.waitFor(`document.getElementById('journey-panel')?.dataset.journeyMode === 'live' && !document.getElementById('journey-panel').hidden`, 40_000);
+    await pick('origin', 'Reykjav', 'reykjavik');
+    await pick('destination', 'Akurey', 'akureyri');
+    await program.session.execute(`document.getElementById('journey-panel').scrollIntoView({ block: 'start' })`);
+    await program.session.click(await program.session.findElement('[data-journey-submit]'));
+    await program.session.waitFor(`['success', 'route-not-found', 'provider-failure'].includes(document.getElementById('journey-panel').dataset.journeyState)`, 60_000);
+
+    const result = await program.session.execute<Record<string, unknown>>(readResult);
+    expect(result).toMatchObject({ level: 'red', journeyRoadConditionsAvailability: 'available', journeyWeatherAvailability: 'partial' });
+    const [title] = await program.session.execute<string[]>(readTexts, '#journey-panel [data-journey-assessment-title]');
+    expect(title).toMatch(/^🔴 Rautt — Lokað/);
+    const reasons = await program.session.execute<string[]>(readTexts, '#journey-panel [data-journey-assessment-reasons] li');
+    expect(reasons).toContain('Ekki næg gögn um veður');
+    const badges = result.badges as Array<string | null>;
+    expect(badges).not.toContain('green');
+    expect(badges).toEqual(expect.arrayContaining(['yellow', 'red']));
+
+    const status = await fixture.requests('vegagerdin-road-status');
+    expect(status.every((r) => r.scheme === 'https')).toBe(true);
+    const journeyQueries = status.map((r) => new URLSearchParams(r.query).get('where')).filter((w) => w !== null);
+    expect(journeyQueries.length).toBeGreaterThan(3);
+
+    mkdirSync(ARTIFACTS_DIR, { recursive: true });
+    for (const [name, block] of [['window-journey-winter.png', 'start'], ['window-journey-winter-timeline.png', 'center']] as const) {
+      const target = block === 'start' ? '#journey-panel' : '#journey-panel [data-journey-checkpoints]';
+      for (let pass = 0; pass < 2; pass += 1) {
+        await program.session.execute(`document.querySelector(arguments[0]).scrollIntoView({ block: arguments[1] })`, target, block);
+        await new Promise((done) => setTimeout(done, 800));
+      }
+      writeFileSync(resolve(ARTIFACTS_DIR, name), await program.session.screenshot());
+    }
+  });
+});
