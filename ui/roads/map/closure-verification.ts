@@ -3,7 +3,7 @@
 // one road section, and the cut stretch must run along the route.
 import { isRecord, withTimeout } from '../../core/helpers';
 import { RoadGeometryTransport, VegagerdinTransport } from '../../core/transport';
-import { quoteWhereValue } from '../arcgis';
+import { isSegmentId, quoteWhereValue, whereIdEquals } from '../arcgis';
 import type { JourneyResult } from '../journey/model';
 import { checkPage, cutClosedStretch, hasSustainedContact, readLine, type Position } from './closure-geometry';
 
@@ -27,7 +27,6 @@ export interface ClosureSources {
 export type ClosureDiagnostics = (code: string, detail: string) => void;
 
 const MAX_IDS = 6;
-const SOURCE_ID = /^[1-9]\d{0,9}$/;
 const MAX_EXPORT_AGE_MS = 3 * 3_600_000;
 const SKEW_MS = 5 * 60_000;
 const TIMEOUT_MS = 15_000;
@@ -57,7 +56,7 @@ export function closureGroups(result: JourneyResult): ClosureGroup[] {
   const records = [
     ...result.criticalEvents.filter((event) => event.type === 'road-closed' || event.type === 'impassable'),
     ...result.roadConditions.filter((condition) => condition.level === 'closed' || condition.level === 'impassable'),
-  ].filter((record) => record.source === 'vegagerdin' && (record.freshness === 'current' || record.freshness === 'stale') && SOURCE_ID.test(record.sourceId));
+  ].filter((record) => record.source === 'vegagerdin' && (record.freshness === 'current' || record.freshness === 'stale') && isSegmentId(record.sourceId));
   const groups = new Map<string, { recordedAt: number; stale: boolean }>();
   for (const record of records) {
     const at = record.recordedAt === null ? Number.NaN : Date.parse(record.recordedAt);
@@ -78,7 +77,7 @@ const finite = (value: unknown): number | null => (typeof value === 'number' && 
 
 function statusQuery(sourceId: string, now: number): URLSearchParams {
   return new URLSearchParams([
-    ['where', `IDBUTUR=${sourceId}`], ['outFields', STATUS_FIELDS], ['outSR', '3057'], ['returnGeometry', 'true'],
+    ['where', whereIdEquals('IDBUTUR', sourceId)], ['outFields', STATUS_FIELDS], ['outSR', '3057'], ['returnGeometry', 'true'],
     ['returnZ', 'false'], ['resultRecordCount', '2'], ['f', 'json'], ['_', String(now)],
   ]);
 }
