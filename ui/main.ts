@@ -24,6 +24,9 @@ declare const __FRELKA_MAP_CHECK__: boolean | undefined;
 if (typeof __FRELKA_MAP_CHECK__ !== 'undefined' && __FRELKA_MAP_CHECK__ && new URLSearchParams(location.search).has('map-check')) {
   void import('./map/check/map-check');
 }
+if (typeof __FRELKA_MAP_CHECK__ !== 'undefined' && __FRELKA_MAP_CHECK__ && new URLSearchParams(location.search).has('journey-check')) {
+  void import('./roads/view/check/journey-check');
+}
 
 if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', run, { once: true });
 else run();

@@ -22,6 +22,7 @@ import { meteogramMessages } from './weather/forecast/meteogram';
 import { journeyViewMessages } from './roads/view/view.i18n';
 import { journeyMessages } from './roads/journey/journey.i18n';
 import { developerMessages } from './scene/developer/developer.i18n';
+import { routeMapMessages } from './roads/map/route-map.i18n';
 
 export const messageFragments: readonly MessageFragment[] = [
   coreMessages,
@@ -42,6 +43,7 @@ export const messageFragments: readonly MessageFragment[] = [
   airQualityMessages,
   clearMessages,
   journeyViewMessages,
+  routeMapMessages,
   routePanelMessages,
   journeyMessages,
   developerMessages,

@@ -4,5 +4,5 @@ export { JourneyResultView } from './journey-result-view';
 export { assessmentTitle, reasonText, splitMessage, CONDITION_TEXTS, EVENT_TEXTS, LEVEL_MARKS, type Translate } from './reason-text';
 export { localDataAt, routeDataOf, stretchBadges, coveredByRoadData, type CheckpointLocalData, type StretchBadge } from './checkpoint-data';
 export { caravanAdvisoryLevel, type CaravanAdvisoryLevel } from './caravan-advisory';
-export { distanceText } from './formats';
+export { ageText, distanceText } from './formats';
 export { journeyViewMessages } from './view.i18n';

@@ -52,7 +52,10 @@ function chip(context: ViewContext, attribute: string, status: ChipStatus, label
   element.className = `journey-verdict-chip journey-verdict-chip--${status}`;
   element.setAttribute(attribute, '');
   element.dataset.journeyVerdictStatus = status;
-  element.append(`${MARKS[status]} `, keyed(context, labelKey, 'journey-verdict-chip__label'), ': ', keyed(context, statusKey, 'journey-verdict-chip__status'));
+  const main = document.createElement('span');
+  main.className = 'journey-verdict-chip__main';
+  main.append(`${MARKS[status]} `, keyed(context, labelKey, 'journey-verdict-chip__label'), ': ', keyed(context, statusKey, 'journey-verdict-chip__status'));
+  element.append(main);
   if (explanation) {
     const detail = document.createElement('span');
     detail.className = 'journey-verdict-chip__detail';

@@ -1,0 +1,147 @@
+// The journey result view and the route map in chromium, through the journey
+// check of the built UI: the demonstration journey in both languages, and a
+// closed mountain road verified afresh against the fixture's road services
+// and drawn in red.
+import type { Page } from 'playwright-core';
+import { describe, expect, inject, it } from 'vitest';
+import { ROAD_SECTIONS, sectionByName } from '../../fixtures/model/roads';
+import { statusIdOf } from '../../fixtures/model/road-stations';
+import type { JourneyCheckpoint, JourneyResult } from '../../ui/roads/journey/model';
+import { demoJourneyResult, reassessed } from '../../ui/roads/view/__fixtures__/journey-results';
+import { texts, useWeatherSuite, viewportScreenshot } from './weather-page';
+
+const { fixture, open } = useWeatherSuite();
+
+async function openCheck(): Promise<Page> {
+  const page = await open({ query: '?journey-check', viewport: { width: 1280, height: 900 } });
+  await page.waitForSelector('body[data-journey-check="ready"]', { timeout: 30_000 });
+  return page;
+}
+
+const toEnglish = (page: Page) => page.evaluate(() => {
+  document.querySelector<HTMLButtonElement>('.language-selector__button[data-language="en"]')!.click();
+});
+
+describe('the journey result view', () => {
+  it('shows the demonstration journey red for the closure at Blönduós, then in English', async () => {
+    const page = await openCheck();
+    await page.evaluate((result) => window.frelkaJourneyCheck!.render(result), demoJourneyResult());
+    const title = () => page.$eval('[data-journey-assessment-title]', (el) => el.textContent);
+    expect(await title()).toBe('🔴 Rautt — Vegur lokaður við Blönduós');
+    expect(await texts(page, '.journey-timeline-node__name')).toEqual(['Reykjavík', 'Borgarnes', 'Bifröst', 'Blönduós', 'Akureyri']);
+    expect(await texts(page, '[data-journey-segment-assessment-level="red"]')).toEqual(['🔴 Rautt — Vegur lokaður við Blönduós', '🔴 Rautt — Vegur lokaður við Blönduós']);
+    await viewportScreenshot(page, 'journey-result-chromium-is.png');
+
+    await toEnglish(page);
+    await page.waitForFunction(() => document.querySelector('[data-journey-assessment-title]')?.textContent?.startsWith('🔴 Red'));
+    expect(await title()).toBe('🔴 Red — Road closed near Blönduós');
+    expect(await texts(page, '[data-journey-checkpoint="demo-blonduos"] [data-journey-future-slot="closures"]')).toEqual(['Closures: Road closed']);
+    await viewportScreenshot(page, 'journey-result-chromium-en.png');
+  });
+});
+
+/** Egilsstaðir → Seyðisfjörður over Fjarðarheiði, which the fixture's road status has closed. */
+function closedMountainJourney(): JourneyResult {
+  const section = sectionByName('Fjarðarheiði');
+  expect(ROAD_SECTIONS).toContain(section);
+  const points = section.path.map(([longitude, latitude]) => ({ longitude, latitude }));
+  const total = Math.round(section.lengthKm * 1000);
+  const at = (index: number) => points[index]!;
+  const middle = Math.floor(points.length / 2);
+  const checkpoint = (id: string, type: JourneyCheckpoint['type'], name: string, index: number, position: number, previous: number): JourneyCheckpoint => ({
+    id, type, name, ...at(index), routePositionMeters: position, distanceFromStartMeters: position,
+    distanceFromPreviousMeters: position - previous, distanceToDestinationMeters: total - position,
+  });
+  const checkpoints = [
+    checkpoint('origin', 'origin', 'Egilsstaðir', 0, 0, 0),
+    checkpoint('fjardarheidi', 'road-landmark', 'Fjarðarheiði', middle, Math.round(total / 2), 0),
+    checkpoint('destination', 'destination', 'Seyðisfjörður', points.length - 1, total, Math.round(total / 2)),
+  ];
+  const base = demoJourneyResult();
+  const sourceId = String(statusIdOf(section));
+  const recordedAt = new Date(Date.now() - 6 * 3_600_000).toISOString();
+  const weather = checkpoints.map((c, i) => ({
+    ...base.weather[0]!, id: `weather-live-${c.id}`, checkpointId: c.id, routePositionMeters: c.routePositionMeters,
+    latitude: c.latitude, longitude: c.longitude, fetchedAt: new Date().toISOString(),
+    // Service text in a popup stays text.
+    source: i === 1 ? '<img src=x data-injected>' : 'open-meteo', windSpeedMs: i === 1 ? 17 : 6, windGustMs: i === 1 ? 26 : 9,
+  }));
+  return reassessed({
+    ...base,
+    route: {
+      ...base.route, id: 'journey-route:egilsstadir->seydisfjordur',
+      origin: { id: 'egilsstadir', name: 'Egilsstaðir', ...at(0) }, destination: { id: 'seydisfjordur', name: 'Seyðisfjörður', ...at(points.length - 1) },
+      geometry: { points }, totalDistanceMeters: total, estimatedDurationSeconds: 1500,
+    },
+    checkpoints,
+    roadConditions: [{
+      id: `vegagerdin-condition-${sourceId}`, routeStartMeters: 0, routeEndMeters: total, level: 'closed', description: 'Lokað',
+      source: 'vegagerdin', sourceId, confidence: 'confirmed', freshness: 'current', recordedAt,
+    }],
+    criticalEvents: [{
+      id: `vegagerdin-critical-${sourceId}`, type: 'road-closed', impact: 'blocking', routeStartMeters: 0, routeEndMeters: total,
+      description: 'Lokað', source: 'vegagerdin', sourceId, confidence: 'confirmed', freshness: 'current', recordedAt,
+    }],
+    weather,
+    officialWarnings: [],
+  });
+}
+
+describe('the route map', () => {
+  it('verifies the closure afresh and draws it in red, with coloured markers, popups as text and both languages', async () => {
+    const page = await openCheck();
+    const result = closedMountainJourney();
+    await page.evaluate((r) => { window.frelkaJourneyCheck!.render(r); return window.frelkaJourneyCheck!.openMap(r); }, result);
+    const map = '#frelka-map-preview';
+    await page.waitForSelector(`${map}[data-frelka-map-verification="done"] [data-frelka-map-verified-closure-count="1"]`, { timeout: 45_000 });
+    await page.waitForSelector(`${map}[data-map-state="drawn"]`, { timeout: 30_000 });
+
+    const status = await fixture.requests('vegagerdin-road-status');
+    expect(status.some((r) => r.query.includes(`IDBUTUR%3D${String(statusIdOf(sectionByName('Fjarðarheiði')))}`))).toBe(true);
+    expect((await fixture.requests('vegagerdin-road-geometry')).map((r) => new URLSearchParams(r.query).get('outSR')).sort()).toEqual(['3057', '4326']);
+
+    expect(await page.$eval('[data-frelka-map-closure-notice]', (el) => (el as HTMLElement).dataset.frelkaMapClosureConfidence)).toBe('confirmed-current');
+    expect(await page.$eval('[data-frelka-map-closure-notice] strong', (el) => el.textContent)).toBe('🔴 Staðfestur lokaður vegkafli merktur rauður');
+    // The origin lies on the closed road: it is red, not the clear green.
+    const markers = await page.$$eval('.frelka-route-marker', (els) => els.map((el) => [(el as HTMLElement).dataset.checkpointId, (el as HTMLElement).dataset.conditionLevel, getComputedStyle(el).backgroundColor]));
+    expect(markers).toEqual([
+      ['origin', 'closed', 'rgb(255, 93, 93)'],
+      ['destination', 'closed', 'rgb(99, 215, 255)'],
+      ['fjardarheidi', 'closed', 'rgb(255, 93, 93)'],
+    ]);
+    expect(await page.$$eval('[data-frelka-map-badge="red"]', (els) => els.length)).toBe(3);
+    await viewportScreenshot(page, 'journey-map-chromium-is.png');
+
+    await page.click('.frelka-route-marker[data-checkpoint-id="fjardarheidi"]');
+    const popup = page.locator('.maplibregl-popup [data-frelka-map-popup="fjardarheidi"]');
+    await popup.waitFor({ timeout: 10_000 });
+    const popupText = await popup.textContent();
+    expect(popupText).toContain('Veðurheimild: <img src=x data-injected>');
+    expect(popupText).toContain('Vindhviður: 26,0 m/s');
+    expect(popupText).toContain('Færð: Lokað');
+    expect(await page.locator('[data-injected]').count()).toBe(0);
+
+    await toEnglish(page);
+    await page.waitForFunction(() => document.querySelector('[data-frelka-map-closure-notice] strong')?.textContent?.includes('Verified'));
+    expect(await page.$eval('[data-frelka-map-closure-notice] strong', (el) => el.textContent)).toBe('🔴 Verified closed road section marked in red');
+    expect(await texts(page, '[data-frelka-map-legend] p')).toContain('No data');
+    expect(await page.$eval('[data-journey-checkpoint="fjardarheidi"] [data-journey-trailer-wind-advisory]', (el) => el.textContent))
+      .toBe('⚠️ Frelka: High wind-gust risk for caravans and folding campers');
+    await viewportScreenshot(page, 'journey-map-chromium-en.png');
+
+    await page.keyboard.press('Escape');
+    expect(await page.$eval(map, (el) => (el as HTMLElement).hidden)).toBe(true);
+  });
+
+  it('draws no red line when the road is no longer closed, but keeps the notice', async () => {
+    const page = await openCheck();
+    const result = closedMountainJourney();
+    const status = await (await fetch(`${inject('fixtureHttpOrigin')}/vegagerdin/arcgis/rest/services/data/faerd/FeatureServer/15/query?where=IDBUTUR%3D${result.criticalEvents[0]!.sourceId}&outFields=*&outSR=3057&returnGeometry=true&f=json`)).json() as { features: { attributes: Record<string, unknown> }[] };
+    status.features[0]!.attributes.AST1_LITUR = '#FFDF00';
+    await fixture.setMode('vegagerdin-road-status', 'body', { body: JSON.stringify(status) });
+    await page.evaluate((r) => window.frelkaJourneyCheck!.openMap(r), result);
+    await page.waitForSelector('#frelka-map-preview[data-frelka-map-verification="done"]', { timeout: 45_000 });
+    expect(await page.$eval('[data-frelka-map-closure-notice] strong', (el) => el.textContent)).toBe('🔴 Lokun eða ófærð skráð á leiðinni');
+    expect(await page.locator('[data-frelka-map-verified-closure-count]').count()).toBe(0);
+  });
+});
