@@ -88,6 +88,8 @@ export class BootSequencer {
   }
 
   private graphicsReported(): boolean {
+    // The clear variant starts no master scene: nothing will ever report, so waiting would only delay the cards.
+    if (this.scene.getAttribute('data-ui-variant') === 'clear') return true;
     if (this.scene.getAttribute('data-graphics-profile') === 'legacy') return true;
     return this.scene.querySelector('.master-scene[data-measured-motion-fps]') !== null;
   }

@@ -94,12 +94,14 @@ describe('BootSequencer', () => {
     expect(reachedAt).toBeLessThan(3200 + 40);
   });
 
-  it('a legacy graphics profile ends the wait at once', async () => {
+  it.each([['data-graphics-profile', 'legacy'], ['data-ui-variant', 'clear']])('%s "%s" ends the wait at once', async (name, value) => {
     const scene = document.getElementById('scene')!;
-    scene.setAttribute('data-graphics-profile', 'legacy');
+    scene.innerHTML = '';
+    scene.setAttribute(name, value);
     const frames = fakeFrames();
     await new BootSequencer(scene, () => {}, [], frames).start();
     expect(frames.frames).toBe(1);
+    scene.removeAttribute(name);
   });
 
   it('starts the early entries a frame after the core and holds their requests until the graphics wait ends', async () => {
