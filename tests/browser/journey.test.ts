@@ -35,8 +35,9 @@ describe('journey planner in chromium', () => {
     expect(names.at(-1)).toBe('Akureyri');
     expect(names).toEqual(expect.arrayContaining(['Borgarnes', 'Blönduós']));
 
+    // A page posts through its own "/api/valhalla" route.
     const [routing] = await fixture.requests('valhalla-route');
-    expect(routing).toMatchObject({ method: 'POST', scheme: 'https' });
+    expect(routing).toMatchObject({ method: 'POST' });
     expect(JSON.parse(routing!.body)).toEqual({ locations: [{ lat: 64.1466, lon: -21.9426 }, { lat: 65.6885, lon: -18.1262 }], costing: 'auto' });
     // Matched to the road network: the geometry was queried and both verdicts rest on matched sections.
     expect((await fixture.requests('vegagerdin-road-geometry')).length).toBeGreaterThan(0);

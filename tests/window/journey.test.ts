@@ -38,9 +38,14 @@ describe('the journey planner in the program window', () => {
     expect(names.at(-1)).toBe('Akureyri');
     expect(names).toEqual(expect.arrayContaining(['Borgarnes', 'Blönduós']));
 
+    // The window asks the service itself with a plain GET (Valhalla refuses the preflight a JSON POST needs).
     const routing = await fixture.requests('valhalla-route');
-    expect(routing.filter((r) => r.method === 'POST')).toHaveLength(1);
-    expect(routing.every((r) => r.scheme === 'https')).toBe(true);
+    expect(routing).toHaveLength(1);
+    expect(routing[0]).toMatchObject({ method: 'GET', scheme: 'https' });
+    expect(JSON.parse(new URLSearchParams(routing[0]!.query).get('json')!)).toEqual({
+      locations: [{ lat: 64.1466, lon: -21.9426 }, { lat: 65.6885, lon: -18.1262 }],
+      costing: 'auto',
+    });
     // Matched to the road network through fetch_vegagerdin_json: both verdicts rest on matched sections.
     const geometry = await fixture.requests('vegagerdin-road-geometry');
     expect(geometry.length).toBeGreaterThan(0);

@@ -8,9 +8,10 @@ const borgarnes: Place = { id: 'borgarnes', name: 'Borgarnes', latitude: 64.5383
 const akureyri: Place = { id: 'akureyri', name: 'Akureyri', latitude: 65.6885, longitude: -18.1262 };
 
 /** The fixture service's Valhalla: a real-shaped answer over its road network. */
-function fixtureValhalla(_input: string, init: RequestInit): Promise<Response> {
+function fixtureValhalla(input: string, init: RequestInit): Promise<Response> {
   const handle = valhallaRoutes[0]!.handle;
-  const answer = handle({ method: init.method ?? 'GET', path: '/route', query: new URLSearchParams(), headers: {}, body: String(init.body), now: Date.now() });
+  const query = new URL(input, 'https://routing.example').searchParams;
+  const answer = handle({ method: init.method ?? 'GET', path: '/route', query, headers: {}, body: String(init.body ?? ''), now: Date.now() });
   return Promise.resolve(new Response(answer.body, { status: answer.status, headers: { 'content-type': answer.contentType ?? 'application/json' } }));
 }
 
@@ -19,7 +20,7 @@ const signal = (): AbortSignal => new AbortController().signal;
 describe('live Valhalla routing', () => {
   it('posts the locations with costing auto to the base URL, and joins two legs with the stopover twice', async () => {
     const fetch = vi.fn(fixtureValhalla);
-    const provider = new ValhallaRoutingProvider({ baseUrl: 'https://routing.example/', fetch });
+    const provider = new ValhallaRoutingProvider({ baseUrl: 'https://routing.example/', fetch, mode: 'direct' });
     const outcome = await provider.route(reykjavik, akureyri, signal(), [borgarnes]);
     const [url, init] = fetch.mock.calls[0]!;
     expect(url).toBe('https://routing.example/route');
@@ -79,9 +80,20 @@ describe('live Valhalla routing', () => {
     });
   });
 
-  it('uses the page’s proxy route when built without a base URL', async () => {
+  it('posts through the page’s own route in a page, and asks the service by a plain GET in the program window', async () => {
     const fetch = vi.fn(fixtureValhalla);
-    await new ValhallaRoutingProvider({ fetch }).route(reykjavik, akureyri, signal(), []);
+    const options = { baseUrl: 'https://routing.example', fetch };
+    const paged = await new ValhallaRoutingProvider(options).route(reykjavik, akureyri, signal(), []);
     expect(fetch.mock.calls[0]![0]).toBe('/api/valhalla/route');
+    expect(fetch.mock.calls[0]![1]).toMatchObject({ method: 'POST' });
+
+    const native = await new ValhallaRoutingProvider({ ...options, mode: 'native' }).route(reykjavik, akureyri, signal(), []);
+    const [url, init] = fetch.mock.calls[1]!;
+    const sent = new URL(url);
+    expect(sent.origin + sent.pathname).toBe('https://routing.example/route');
+    expect(JSON.parse(sent.searchParams.get('json')!)).toEqual({ locations: [{ lat: 64.1466, lon: -21.9426 }, { lat: 65.6885, lon: -18.1262 }], costing: 'auto' });
+    // No body and no header that would call for a preflight the service refuses.
+    expect(init).toEqual({ method: 'GET', signal: expect.any(AbortSignal) });
+    expect(native).toEqual(paged);
   });
 });

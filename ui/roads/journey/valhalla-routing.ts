@@ -1,7 +1,13 @@
-// Live routing through a Valhalla service: POST "/route" with the locations,
-// the legs' shapes joined into one line, the length read in kilometres.
+// Live routing through a Valhalla service: "/route" with the locations, the
+// legs' shapes joined into one line, the length read in kilometres.
+//
+// Valhalla's server refuses CORS preflights (OPTIONS answers 405), so a JSON
+// POST can only be sent same-origin: a page posts to its own "/api/valhalla"
+// route. The program window has no POST relay; it asks the service itself
+// with the same request in the `json` query parameter, a plain GET that needs
+// no preflight and that Valhalla answers with an open CORS header.
 
-import { isNativeShell } from '../../core/transport';
+import { selectTransportMode, type TransportMode } from '../../core/transport';
 import { isAbortError, isRecord, withTimeout } from '../../core/helpers';
 import type { Place, RoutePoint, RoutingOutcome, RoutingProvider } from './model';
 import { decodePolyline } from './polyline';
@@ -17,10 +23,12 @@ const NO_ROUTE_CODES = new Set([170, 171, 172, 440, 441, 442]);
 type FetchLike = (input: string, init: RequestInit) => Promise<Response>;
 
 export interface ValhallaRoutingOptions {
-  /** The routing setting; without it a page uses its own proxy route and the program the public instance. */
+  /** The service (the routing setting); the program window asks it directly, without it the public instance. */
   readonly baseUrl?: string;
   readonly fetch?: FetchLike;
   readonly timeoutMs?: number;
+  /** Chosen per call by default: "native" in the program window, "proxy" in a page, "direct" without one. */
+  readonly mode?: TransportMode;
 }
 
 const notFound = (message: string): RoutingOutcome => ({ ok: false, reason: 'route-not-found', message });
@@ -33,9 +41,14 @@ export class ValhallaRoutingProvider implements RoutingProvider {
     this.fetchImpl = options.fetch ?? ((input, init) => fetch(input, init));
   }
 
-  private endpoint(): string {
-    const base = this.options.baseUrl ?? (isNativeShell() ? PUBLIC_VALHALLA_BASE_URL : VALHALLA_BROWSER_PREFIX);
-    return `${base.replace(/\/+$/, '')}/route`;
+  private request(body: string, signal: AbortSignal): Promise<Response> {
+    const mode = this.options.mode ?? selectTransportMode();
+    const service = (this.options.baseUrl ?? PUBLIC_VALHALLA_BASE_URL).replace(/\/+$/, '');
+    if (mode === 'native') {
+      return this.fetchImpl(`${service}/route?${new URLSearchParams({ json: body }).toString()}`, { method: 'GET', signal });
+    }
+    const base = mode === 'proxy' ? VALHALLA_BROWSER_PREFIX : service;
+    return this.fetchImpl(`${base}/route`, { method: 'POST', headers: { 'Content-Type': 'application/json' }, body, signal });
   }
 
   async route(origin: Place, destination: Place, signal: AbortSignal, via: readonly Place[] = []): Promise<RoutingOutcome> {
@@ -49,7 +62,7 @@ export class ValhallaRoutingProvider implements RoutingProvider {
     try {
       [status, text] = await withTimeout(
         async (limited) => {
-          const response = await this.fetchImpl(this.endpoint(), { method: 'POST', headers: { 'Content-Type': 'application/json' }, body, signal: limited });
+          const response = await this.request(body, limited);
           return [response.status, await response.text()] as const;
         },
         'Live Valhalla routing request timed out.',
