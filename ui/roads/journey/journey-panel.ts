@@ -107,6 +107,8 @@ export class JourneyPanel implements JourneyPanelPort {
     this.detail.hidden = true;
 
     this.result = new JourneyResultSection(doc, t, options.createResultView);
+    // No map to open: no button that does nothing.
+    this.result.mapButton.hidden = !options.onShowMap;
     this.result.mapButton.addEventListener('click', () => {
       const shown = this.result.current;
       if (shown) this.options.onShowMap?.(shown, this.result.mapButton);
