@@ -3,14 +3,11 @@ import { separatorFor, type UnitPreferences } from '../../core/units';
 import type { Language } from '../../core/i18n';
 import type { WeatherValues } from '../assessment/records';
 import type { Translate } from './reason-text';
+import { formatJourneyDistance } from '../journey/journey-format';
 
-/** Whole metres under 1 km (kilometre unit), else the user's unit with 2, 1 or 0 decimals. */
+/** The journey panel's distance text, in the interface language. */
 export function distanceText(meters: number, units: UnitPreferences, language: Language): string {
-  if (!Number.isFinite(meters) || meters < 0) return '—';
-  if (units.getDistanceUnit() === 'kilometers' && meters < 1000) return `${Math.round(meters)} m`;
-  const converted = units.convertDistanceFromMeters(meters);
-  const decimals = converted < 1 ? 2 : converted < 100 ? 1 : 0;
-  return units.formatDistanceFromMeters(meters, decimals, separatorFor(language));
+  return formatJourneyDistance(meters, units, separatorFor(language));
 }
 
 /** A wind value that can be shown: finite and not negative. */
