@@ -11,6 +11,8 @@ import type { RoadConditionRecordSet } from './road-conditions';
 
 export const ATTRIBUTION_FAILED = 'Live road-section attribution resolution failed; road condition/closure data is unavailable.';
 
+export const ATTRIBUTION_MARK = 'frelka:journey-attribution-resolved';
+
 /** How long one refresh's answer is shared between the two providers. */
 export const SHARED_ANSWER_MS = 60_000;
 
@@ -54,6 +56,8 @@ export class LiveRoadStatusRecords {
 
   private async fetch(route: JourneyRoute, signal?: AbortSignal): Promise<RoadConditionRecordSet> {
     const resolution = await this.attribution.resolve(route, signal);
+    // For the benchmark: the moment the route's attribution is known.
+    globalThis.performance?.mark?.(ATTRIBUTION_MARK);
     if (resolution.status === 'failed') throw new Error(ATTRIBUTION_FAILED);
     const pairs = new Map<string, { roadNumber: string; roadSection: string }>();
     for (const a of [...resolution.attributions].sort((x, y) => x.routeStartMeters - y.routeStartMeters)) {
