@@ -25,7 +25,16 @@ async function planReykjavikAkureyri(page: Page): Promise<void> {
 describe('journey planner in chromium', () => {
   it('plans Reykjavík → Akureyri live: picked places, Valhalla route, checkpoints along it', async () => {
     const page = await open();
-    await planReykjavikAkureyri(page);
+    await page.waitForSelector('#journey-panel[data-journey-mode="live"]:not([hidden])', { timeout: 30_000 });
+    await pick(page, 'origin', 'Reykjav', 'reykjavik');
+    // Enter takes the best match of the list rather than submitting a half-chosen form.
+    await page.fill('#journey-destination-input', 'Akurey');
+    await page.waitForSelector('[data-journey-suggestions="destination"]:not([hidden]) [data-journey-suggestion="akureyri"]');
+    await page.locator('#journey-panel').screenshot({ path: resolve(ARTIFACTS_DIR, 'journey-panel-suggestions-chromium.png') });
+    await page.press('#journey-destination-input', 'Enter');
+    expect(await page.$eval('#journey-destination-input', (el) => [(el as HTMLInputElement).value, (el as HTMLElement).dataset.journeyInputStatus])).toEqual(['Akureyri', 'selected']);
+    expect(await page.$eval('#journey-panel', (el) => (el as HTMLElement).dataset.journeyState)).toBe('idle');
+    await page.click('[data-journey-submit]');
     await state(page, 'success');
     expect(await line(page, '[data-journey-heading]')).toBe('Reykjavík → Akureyri');
     expect(await line(page, '[data-journey-total-distance]')).toMatch(/^\d{3} km$/);
