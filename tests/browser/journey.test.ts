@@ -85,4 +85,15 @@ describe('journey planner in chromium', () => {
     expect(await line(page, '[data-journey-message]')).toBe('Hætt við að sækja ferð.');
     expect(await page.$eval('[data-journey-cancel]', (el) => (el as HTMLElement).hidden)).toBe(true);
   });
+
+  it('cancels while the route is being matched to the road network', async () => {
+    await fixture.setMode('vegagerdin-road-geometry', 'stall', { delayMs: 30_000 });
+    const page = await open();
+    await planReykjavikAkureyri(page);
+    await expect.poll(async () => (await fixture.requests('vegagerdin-road-geometry')).length, { timeout: 20_000 }).toBeGreaterThan(0);
+    expect(await page.$eval('#journey-panel', (el) => (el as HTMLElement).dataset.journeyState)).toBe('loading');
+    await page.click('[data-journey-cancel]');
+    await state(page, 'aborted');
+    expect(await page.$eval('[data-journey-result]', (el) => (el as HTMLElement).hidden)).toBe(true);
+  });
 });
