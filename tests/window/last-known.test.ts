@@ -74,9 +74,11 @@ describe('the last known data in the program window', () => {
       weatherAlertsStatus: 'last-known', weatherAlertsLevel: 'unknown', volcanoStatus: 'last-known', volcanoLevel: 'unknown',
       vegagerdinStatus: 'last-known', vegagerdinRoadStatus: 'unknown', earthquakesStatus: 'last-known',
     });
-    await session.execute(`${panel}.scrollIntoView({ block: 'start' })`);
     mkdirSync(ARTIFACTS_DIR, { recursive: true });
-    writeFileSync(resolve(ARTIFACTS_DIR, 'window-last-known.png'), await session.screenshot());
+    for (const [id, name] of [['warnings-panel', 'warnings'], ['vegagerdin-panel', 'road-weather'], ['forecast-panel', 'forecast']]) {
+      await session.execute(`document.getElementById('${id}').scrollIntoView({ block: 'start' })`);
+      writeFileSync(resolve(ARTIFACTS_DIR, name === 'forecast' ? 'window-last-known.png' : `window-last-known-${name}.png`), await session.screenshot());
+    }
   });
 
   it('says at once that the machine is offline, and refreshes when it is back', async () => {
@@ -106,6 +108,10 @@ describe('the last known data in the program window', () => {
       throw new Error(`${String(error)}: ${state.slice(-300)} REQUESTS ${sent}`);
     });
     expect(await s.execute(noteText)).toBeNull();
-    expect((await fixture.requests()).length).toBeGreaterThan(0);
+    // Every card asked again at once and is live again.
+    await s.waitFor(`${JSON.stringify(KEPT_CARDS)}.every((id) => document.getElementById(id)?.dataset.live === 'true')`, 30_000)
+      .catch(async (error: unknown) => { throw new Error(`${String(error)}: ${JSON.stringify(await s.execute(cardStates))}`); });
+    const asked = new Set((await fixture.requests()).map((r) => r.resource));
+    expect([...asked]).toEqual(expect.arrayContaining(['imo-quakes', 'imo-volcano', 'imo-cap', 'umferdin-graphql']));
   });
 });

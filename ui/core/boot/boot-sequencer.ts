@@ -57,7 +57,11 @@ export class BootSequencer {
         this.gate.hold();
         await this.frames.nextFrame();
         if (this.stopped) return;
+        // For start-up measurements: the cards' start, drawn from their kept answers.
+        performance.mark?.('frelka:cards-start');
         for (const entry of this.early) entry();
+        performance.mark?.('frelka:cards-started');
+        globalThis.requestAnimationFrame?.(() => setTimeout(() => performance.mark?.('frelka:cards-drawn')));
       }
       await this.waitForGraphicsProfile();
     } finally {
