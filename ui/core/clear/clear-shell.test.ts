@@ -69,4 +69,29 @@ describe('ClearShell', () => {
     document.querySelector('.scene-content')!.dispatchEvent(new PointerEvent('pointerdown', { bubbles: true }));
     expect(panel.hidden).toBe(true);
   });
+
+  it('opens the road map from "map" through the journey\'s own map button, else shows the overlay, else does nothing', async () => {
+    page(true);
+    shell!.start();
+    const map = document.querySelector<HTMLAnchorElement>('[data-clear-nav="map"]')!;
+    expect(map.dispatchEvent(new MouseEvent('click', { bubbles: true, cancelable: true }))).toBe(false);
+
+    const overlay = document.createElement('section');
+    overlay.id = 'frelka-map-preview';
+    overlay.hidden = true;
+    document.body.append(overlay);
+    const shown = new Promise((resolve) => window.addEventListener('frelka:map-preview-shown', resolve, { once: true }));
+    map.click();
+    expect(overlay.hidden).toBe(false);
+    await shown;
+
+    document.querySelector('.scene-content')!.insertAdjacentHTML('beforeend', '<section id="journey-panel"><button class="journey-panel__map"></button></section>');
+    let opened = 0;
+    document.querySelector('.journey-panel__map')!.addEventListener('click', () => { opened += 1; });
+    overlay.hidden = true;
+    map.click();
+    expect(opened).toBe(1);
+    expect(overlay.hidden).toBe(true);
+    expect(map.getAttribute('aria-current')).toBe('page');
+  });
 });

@@ -111,10 +111,29 @@ export class ClearShell implements Controller {
     this.setSettingsOpen(false);
     if (id === 'map') {
       event.preventDefault();
-      // The route map's overlay exists only once a journey has been planned.
-      const preview = this.doc.getElementById('frelka-map-preview');
-      if (preview) preview.hidden = false;
+      this.showMapPreview();
     }
+  }
+
+  /**
+   * The road map preview exists once a journey has been planned. Its own map
+   * button opens it with focus and Escape handled; without the button the
+   * overlay is shown and told so, as that button would.
+   */
+  private showMapPreview(): void {
+    const button = this.doc.querySelector<HTMLButtonElement>('#journey-panel .journey-panel__map');
+    if (button && !button.hidden && !button.disabled) {
+      button.click();
+      return;
+    }
+    const preview = this.doc.getElementById('frelka-map-preview');
+    if (!preview) return;
+    preview.hidden = false;
+    const win = this.doc.defaultView;
+    win?.requestAnimationFrame(() => {
+      win.dispatchEvent(new Event('resize'));
+      win.dispatchEvent(new Event('frelka:map-preview-shown'));
+    });
   }
 
   private settingsClick(event: Event): void {
