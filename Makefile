@@ -92,6 +92,8 @@ native-tester: ui-tester fixture-tls
 	@cmake --build build/tester/native -j $(JOBS)
 test-browser: ui-tester
 test-window: native-tester
+test-browser: ui-clear
+test-window: native-clear
 
 # --- installing and packaging -----------------------------------------------
 # The program for the real services, with its launcher, metainfo and icons.
