@@ -4,6 +4,7 @@
 import type { Controller, DataLoadingController } from '../../core/boot';
 import { ListenerGroup } from '../../core/helpers';
 import { LANGUAGE_CHANGE_EVENT, localization } from '../../core/i18n';
+import { UNITS_CHANGE_EVENT } from '../../core/units';
 import { createWeatherProviderEngine } from '../../weather/providers';
 import { RoadStatusProvider } from '../road-weather';
 import { buildFixedRoute } from './fixed-route';
@@ -44,6 +45,7 @@ export class FixedRoutePanel implements DataLoadingController {
     content.append(this.view.element);
     this.view.element.hidden = !this.wanted;
     this.listeners.add(window, LANGUAGE_CHANGE_EVENT, () => this.runtime.render());
+    this.listeners.add(window, UNITS_CHANGE_EVENT, () => this.runtime.render());
   }
 
   stop(): void {

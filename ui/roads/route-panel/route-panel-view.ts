@@ -1,7 +1,7 @@
 // The fixed route panel: header, overall judgement, one article per stretch
 // with its road, warning and weather lines, and the checkpoints along the
 // way. Built once; every state rewrites texts and attributes in place.
-import { formatFixed, separatorFor } from '../../core/units';
+import { formatFixed, separatorFor, units as sharedUnits, type UnitPreferences } from '../../core/units';
 import { checkpointById, type FixedRoute, type RouteStretch } from './fixed-route';
 import type { RouteJudgement, RouteWarning, Translate } from './route-assessment';
 import type { CheckpointWeather, StretchRoadStatus } from './route-conditions';
@@ -35,7 +35,13 @@ export class RoutePanelView {
   private readonly rows: StretchRow[] = [];
   private readonly checkpointDistances: HTMLElement[] = [];
 
-  constructor(private readonly route: FixedRoute, private readonly t: Translate, private readonly language: () => string, doc: Document = document) {
+  constructor(
+    private readonly route: FixedRoute,
+    private readonly t: Translate,
+    private readonly language: () => string,
+    doc: Document = document,
+    private readonly units: UnitPreferences = sharedUnits,
+  ) {
     const root = (this.element = make(doc, 'section', 'route-panel'));
     root.id = 'route-panel';
     root.dataset.routePanel = 'shell';
@@ -225,11 +231,14 @@ export class RoutePanelView {
       row.weather.textContent = `${name ? t('route.weather.unavailableAt', { name }) : t('route.weather.unavailable')} · ${t('route.weather.builtIn')}`;
       return;
     }
+    // In the user's units; "—" for a value the source did not send.
     const separator = separatorFor(this.language());
+    const celsius = reading.temperatureCelsius;
+    const temperature = celsius === null ? '—' : `${formatFixed(this.units.convertTemperatureFromCelsius(celsius), 0, separator)} ${this.units.getTemperatureUnitSymbol()}`;
     row.weather.textContent = t('route.weather.value', {
       name: name ?? '',
-      temperature: formatFixed(reading.temperatureCelsius, 0, separator),
-      wind: formatFixed(reading.windSpeedMs, 1, separator),
+      temperature,
+      wind: this.units.formatWindSpeedFromMetersPerSecond(reading.windSpeedMs, 1, separator),
     });
   }
 }

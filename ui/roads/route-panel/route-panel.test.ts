@@ -1,5 +1,6 @@
 import { afterEach, describe, expect, it } from 'vitest';
 import { localization } from '../../core/i18n';
+import { units } from '../../core/units';
 import type { TransportResponse } from '../../core/transport';
 import type { EngineResult } from '../../weather/providers';
 import { RoadStatusProvider } from '../road-weather';
@@ -66,6 +67,8 @@ afterEach(() => {
   panel?.stop();
   panel = null;
   localization.setLanguage('is');
+  units.setTemperatureUnit('celsius');
+  units.setWindSpeedUnit('meters-per-second');
 });
 
 describe('fixed route panel', () => {
@@ -96,8 +99,10 @@ describe('fixed route panel', () => {
     expect(assessment()).toEqual({ level: 'caution', title: '🟡 Varúð', summary: 'Hvass vindur við Borgarnes.', warning: 'weather:borgarnes:strong-wind' });
 
     localization.setLanguage('en');
+    units.setTemperatureUnit('fahrenheit');
+    units.setWindSpeedUnit('kilometers-per-hour');
     expect(assessment().summary).toBe('Strong wind at Borgarnes.');
-    expect(stretch('hafnarfjall-borgarnes', 'weather').textContent).toBe('Weather · Borgarnes: 3 °C · 15.0 m/s');
+    expect(stretch('hafnarfjall-borgarnes', 'weather').textContent).toBe('Weather · Borgarnes: 38 °F · 54.0 km/h');
   });
 
   it.each([
