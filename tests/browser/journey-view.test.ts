@@ -4,10 +4,10 @@
 // and drawn in red.
 import type { Page } from 'playwright-core';
 import { describe, expect, inject, it } from 'vitest';
-import { ROAD_SECTIONS, sectionByName } from '../../fixtures/model/roads';
+import { sectionByName } from '../../fixtures/model/roads';
 import { statusIdOf } from '../../fixtures/model/road-stations';
-import type { JourneyCheckpoint, JourneyResult } from '../../ui/roads/journey/model';
-import { demoJourneyResult, reassessed } from '../../ui/roads/view/__fixtures__/journey-results';
+import { demoJourneyResult } from '../../ui/roads/view/__fixtures__/journey-results';
+import { closedMountainJourney } from '../support/closed-mountain-journey';
 import { texts, useWeatherSuite, viewportScreenshot } from './weather-page';
 
 const { fixture, open } = useWeatherSuite();
@@ -26,66 +26,19 @@ describe('the journey result view', () => {
   it('shows the demonstration journey red for the closure at Blönduós, then in English', async () => {
     const page = await openCheck();
     await page.evaluate((result) => window.frelkaJourneyCheck!.render(result), demoJourneyResult());
-    const title = () => page.$eval('[data-journey-assessment-title]', (el) => el.textContent);
+    const title = () => page.$eval('#frelka-journey-check [data-journey-assessment-title]', (el) => el.textContent);
     expect(await title()).toBe('🔴 Rautt — Vegur lokaður við Blönduós');
     expect(await texts(page, '.journey-timeline-node__name')).toEqual(['Reykjavík', 'Borgarnes', 'Bifröst', 'Blönduós', 'Akureyri']);
     expect(await texts(page, '[data-journey-segment-assessment-level="red"]')).toEqual(['🔴 Rautt — Vegur lokaður við Blönduós', '🔴 Rautt — Vegur lokaður við Blönduós']);
     await viewportScreenshot(page, 'journey-result-chromium-is.png');
 
     await toEnglish(page);
-    await page.waitForFunction(() => document.querySelector('[data-journey-assessment-title]')?.textContent?.startsWith('🔴 Red'));
+    await page.waitForFunction(() => document.querySelector('#frelka-journey-check [data-journey-assessment-title]')?.textContent?.startsWith('🔴 Red'));
     expect(await title()).toBe('🔴 Red — Road closed near Blönduós');
     expect(await texts(page, '[data-journey-checkpoint="demo-blonduos"] [data-journey-future-slot="closures"]')).toEqual(['Closures: Road closed']);
     await viewportScreenshot(page, 'journey-result-chromium-en.png');
   });
 });
-
-/** Egilsstaðir → Seyðisfjörður over Fjarðarheiði, which the fixture's road status has closed. */
-function closedMountainJourney(): JourneyResult {
-  const section = sectionByName('Fjarðarheiði');
-  expect(ROAD_SECTIONS).toContain(section);
-  const points = section.path.map(([longitude, latitude]) => ({ longitude, latitude }));
-  const total = Math.round(section.lengthKm * 1000);
-  const at = (index: number) => points[index]!;
-  const middle = Math.floor(points.length / 2);
-  const checkpoint = (id: string, type: JourneyCheckpoint['type'], name: string, index: number, position: number, previous: number): JourneyCheckpoint => ({
-    id, type, name, ...at(index), routePositionMeters: position, distanceFromStartMeters: position,
-    distanceFromPreviousMeters: position - previous, distanceToDestinationMeters: total - position,
-  });
-  const checkpoints = [
-    checkpoint('origin', 'origin', 'Egilsstaðir', 0, 0, 0),
-    checkpoint('fjardarheidi', 'road-landmark', 'Fjarðarheiði', middle, Math.round(total / 2), 0),
-    checkpoint('destination', 'destination', 'Seyðisfjörður', points.length - 1, total, Math.round(total / 2)),
-  ];
-  const base = demoJourneyResult();
-  const sourceId = String(statusIdOf(section));
-  const recordedAt = new Date(Date.now() - 6 * 3_600_000).toISOString();
-  const weather = checkpoints.map((c, i) => ({
-    ...base.weather[0]!, id: `weather-live-${c.id}`, checkpointId: c.id, routePositionMeters: c.routePositionMeters,
-    latitude: c.latitude, longitude: c.longitude, fetchedAt: new Date().toISOString(),
-    // Service text in a popup stays text.
-    source: i === 1 ? '<img src=x data-injected>' : 'open-meteo', windSpeedMs: i === 1 ? 17 : 6, windGustMs: i === 1 ? 26 : 9,
-  }));
-  return reassessed({
-    ...base,
-    route: {
-      ...base.route, id: 'journey-route:egilsstadir->seydisfjordur',
-      origin: { id: 'egilsstadir', name: 'Egilsstaðir', ...at(0) }, destination: { id: 'seydisfjordur', name: 'Seyðisfjörður', ...at(points.length - 1) },
-      geometry: { points }, totalDistanceMeters: total, estimatedDurationSeconds: 1500,
-    },
-    checkpoints,
-    roadConditions: [{
-      id: `vegagerdin-condition-${sourceId}`, routeStartMeters: 0, routeEndMeters: total, level: 'closed', description: 'Lokað',
-      source: 'vegagerdin', sourceId, confidence: 'confirmed', freshness: 'current', recordedAt,
-    }],
-    criticalEvents: [{
-      id: `vegagerdin-critical-${sourceId}`, type: 'road-closed', impact: 'blocking', routeStartMeters: 0, routeEndMeters: total,
-      description: 'Lokað', source: 'vegagerdin', sourceId, confidence: 'confirmed', freshness: 'current', recordedAt,
-    }],
-    weather,
-    officialWarnings: [],
-  });
-}
 
 describe('the route map', () => {
   it('verifies the closure afresh and draws it in red, with coloured markers, popups as text and both languages', async () => {
