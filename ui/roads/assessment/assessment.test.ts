@@ -125,7 +125,9 @@ describe('journey assessment with its verdicts', () => {
   });
 
   it('counts weather partial when a checkpoint has none, and unavailable when none has', () => {
-    expect(assessJourney({ ...base, weather: allWeather.slice(1) }).assessment.dataCompleteness.weather).toBe('partial');
+    const partial = assessJourney({ ...base, weather: allWeather.slice(1) }).assessment;
+    expect(partial.dataCompleteness.weather).toBe('partial');
+    expect(partial.reasons.map((r) => r.message)).toEqual(['Ekki næg gögn um veður', 'Engin veðurgögn við Reykjavík']);
     const none = assessJourney({ ...base, weather: [] }).assessment;
     expect(none.dataCompleteness.weather).toBe('unavailable');
     expect(none.title).toBe('Óvíst — Ekki næg gögn um veður');

@@ -117,6 +117,9 @@ export function assessRoute(input: AssessmentInputs): RouteAssessment {
   };
 }
 
+export const weatherMissing = (name: string): AssessmentReason =>
+  reason('weather-missing', `Engin veðurgögn við ${name}`, 'info', 'data-completeness');
+
 /** What is not known, or not known to be current, inside the scope: never read as "no known issues". */
 function dataGaps(
   input: AssessmentInputs,
@@ -142,9 +145,7 @@ function dataGaps(
     const needed = input.checkpoints.filter((c) =>
       start === null || end === null || (c.routePositionMeters >= start && c.routePositionMeters <= end));
     for (const c of needed) {
-      if (!input.weather.some((w) => w.checkpointId === c.id)) {
-        gaps.push(reason('weather-missing', `Engin veðurgögn við ${c.name}`, 'info', 'data-completeness'));
-      }
+      if (!input.weather.some((w) => w.checkpointId === c.id)) gaps.push(weatherMissing(c.name));
     }
   }
   for (const w of input.weather) {

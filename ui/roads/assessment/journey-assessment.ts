@@ -2,7 +2,7 @@
 // that must be seen beside it, and the segments between checkpoints.
 
 import type { JourneyCheckpoint } from '../journey/model';
-import { assessRoute } from './assessment';
+import { assessRoute, weatherMissing } from './assessment';
 import type {
   AssessmentReason, CriticalEvent, DataCompleteness, JourneyWeather, OfficialWarning, RoadCondition, RouteAssessment,
   RouteQualityVerdict, RouteSegment, VehicleSuitabilityVerdict,
@@ -62,11 +62,16 @@ export function assessJourney(input: JourneyAssessmentInput): { assessment: Rout
     weather: input.weather,
     checkpoints: input.checkpoints,
   };
+  const completeness = weatherCompleteness(input);
+  // Weather that answered for some checkpoints only: say which went without.
+  const withoutWeather = input.dataCompleteness.weather === 'available' && completeness.weather === 'partial'
+    ? input.checkpoints.filter((c) => !input.weather.some((w) => w.checkpointId === c.id)).map((c) => weatherMissing(c.name))
+    : [];
   const assessment = assessRoute({
     ...lists,
-    dataCompleteness: weatherCompleteness(input),
+    dataCompleteness: completeness,
     scope: { routeStartMeters: null, routeEndMeters: null },
-    verdictReasons: verdictReasons(input),
+    verdictReasons: [...verdictReasons(input), ...withoutWeather],
   });
   const segments = buildSegments({ ...lists, dataCompleteness: input.dataCompleteness }, input.departureTime);
   return { assessment, segments };

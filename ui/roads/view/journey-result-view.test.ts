@@ -45,6 +45,7 @@ describe('the demonstration journey', () => {
       'Road closed near Blönduós',
       // The origin has no weather record in the demonstration data.
       'Insufficient weather data',
+      'No weather data near Reykjavík',
       'Gul viðvörun vegna snjókomu applies later and does not affect the current assessment',
     ]);
     expect(texts(`${blonduos} .journey-timeline-node__future-slot`)).toEqual(['Road: Closed', 'Closures: Road closed', 'Weather: -3 °C · 9.0 m/s', 'Warnings: —']);
