@@ -20,6 +20,7 @@ test_packages=(
   libssl-dev libgtest-dev openssl
   xvfb xauth webkit2gtk-driver chromium fonts-noto-color-emoji
   desktop-file-utils appstream dpkg-dev dbus
+  iproute2
 )
 case "${1:-all}" in
   run) packages=("${run_packages[@]}") ;;
