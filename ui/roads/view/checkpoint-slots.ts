@@ -4,7 +4,7 @@ import type { CriticalEvent, Freshness, JourneyWeather, OfficialWarning, RoadCon
 import { caravanAdvisoryElement } from './caravan-advisory';
 import type { CheckpointLocalData } from './checkpoint-data';
 import { ageText, weatherSummary } from './formats';
-import { CONDITION_TEXTS, EVENT_TEXTS, ownDescription } from './reason-text';
+import { CONDITION_TEXTS, describedAs, EVENT_TEXTS } from './reason-text';
 import { keyed, type ViewContext } from './view-context';
 
 const SLOT = 'journey-timeline-node__future-slot';
@@ -31,6 +31,10 @@ function ageSuffix(context: ViewContext, freshness: Freshness, time: string | nu
   return age ? ` · ${age}` : '';
 }
 
+/** A translated value carries its key; the source's own words are plain text. */
+const value = (context: ViewContext, shown: { key: string } | { text: string }): Node | string =>
+  ('key' in shown ? keyed(context, shown.key) : shown.text);
+
 function roadSlot(context: ViewContext, record: RoadCondition | undefined): HTMLElement {
   if (!record) return emptySlot(context, 'road-condition', 'journey.result.roadConditions');
   const element = slot('road-condition', 'filled');
@@ -39,9 +43,7 @@ function roadSlot(context: ViewContext, record: RoadCondition | undefined): HTML
     journeyRoadConditionConfidence: record.confidence,
     journeyRoadConditionFreshness: record.freshness,
   });
-  const known = CONDITION_TEXTS[record.level];
-  const own = ownDescription(record.description, known);
-  element.append(keyed(context, 'journey.result.roadConditions'), ': ', own ?? keyed(context, known.key), ageSuffix(context, record.freshness, record.recordedAt));
+  element.append(keyed(context, 'journey.result.roadConditions'), ': ', value(context, describedAs(record.description, CONDITION_TEXTS[record.level])), ageSuffix(context, record.freshness, record.recordedAt));
   return element;
 }
 
@@ -53,9 +55,7 @@ function closureSlot(context: ViewContext, record: CriticalEvent | undefined): H
     journeyCriticalEventImpact: record.impact,
     journeyCriticalEventConfidence: record.confidence,
   });
-  const known = EVENT_TEXTS[record.type];
-  const own = ownDescription(record.description, known);
-  element.append(keyed(context, 'journey.result.closures'), ': ', own ?? keyed(context, known.key), ageSuffix(context, record.freshness, record.recordedAt));
+  element.append(keyed(context, 'journey.result.closures'), ': ', value(context, describedAs(record.description, EVENT_TEXTS[record.type])), ageSuffix(context, record.freshness, record.recordedAt));
   return element;
 }
 

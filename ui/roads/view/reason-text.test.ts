@@ -22,6 +22,8 @@ describe('assessment reasons in the user language', () => {
     ['upcoming-official-warning', 'Gul viðvörun gildir síðar og hefur ekki áhrif á núverandi mat', [], 'Gul viðvörun applies later and does not affect the current assessment'],
     ['missing-data-weather', 'Ekki næg gögn um veður', [], 'Insufficient weather data'],
     ['no-known-issues', 'Engar hindranir eða viðvaranir þekktar á leiðinni', [], 'No known obstacles or warnings on the route'],
+    // The road status's own word for a closed road is the level's text too.
+    ['critical-event-road-closed', 'Lokað á leiðinni', [], 'Closed on the route'],
     ['something-new', 'Eitthvað annað við Blönduós', [], 'Eitthvað annað við Blönduós'],
     ['road-condition-no-data', 'Engin gögn um færð (km 50–62) á leiðinni', [], 'No road condition data (km 50–62) on the route'],
     ['road-condition-unknown', 'Færð óþekkt (Ekki í þjónustu) við Blönduós', ['Blönduós'], 'Road condition unknown (Ekki í þjónustu) near Blönduós'],
@@ -47,7 +49,9 @@ describe('assessment reasons in the user language', () => {
   });
 
   it('reads back as the same Icelandic text', () => {
-    expect(reasonText(reason('critical-event-road-closed', 'Vegur lokaður við Blönduós og Varmahlíð'), icelandic)).toBe('Vegur lokaður við Blönduós og Varmahlíð');
+    for (const message of ['Vegur lokaður við Blönduós og Varmahlíð', 'Lokað á leiðinni']) {
+      expect(reasonText(reason('critical-event-road-closed', message), icelandic)).toBe(message);
+    }
     expect(localization.language).toBe('is');
   });
 });

@@ -7,8 +7,12 @@ export type Translate = (key: string, params?: Readonly<Record<string, string | 
 
 interface KnownText {
   readonly icelandic: string;
+  /** The road status's own word for it ("Lokað") and the key whose Icelandic text it is. */
+  readonly alias?: { readonly text: string; readonly key: string };
   readonly key: string;
 }
+
+const CLOSED_WORD = { text: 'Lokað', key: 'journey.roadCondition.closed' } as const;
 
 export const CONDITION_TEXTS: Readonly<Record<RoadConditionLevel, KnownText>> = {
   clear: { icelandic: 'Greiðfært', key: 'journey.roadCondition.clear' },
@@ -17,12 +21,12 @@ export const CONDITION_TEXTS: Readonly<Record<RoadConditionLevel, KnownText>> = 
   snow: { icelandic: 'Snjóþekja', key: 'journey.roadCondition.snow' },
   difficult: { icelandic: 'Erfið færð', key: 'journey.roadCondition.difficult' },
   impassable: { icelandic: 'Ófært', key: 'journey.roadCondition.impassable' },
-  closed: { icelandic: 'Vegur lokaður', key: 'journey.roadCondition.closed' },
+  closed: { icelandic: 'Vegur lokaður', alias: CLOSED_WORD, key: 'journey.roadCondition.closed' },
   unknown: { icelandic: 'Óþekkt ástand', key: 'journey.roadCondition.unknown' },
 };
 
 export const EVENT_TEXTS: Readonly<Record<CriticalEventType, KnownText>> = {
-  'road-closed': { icelandic: 'Vegur lokaður', key: 'journey.criticalEvent.roadClosed' },
+  'road-closed': { icelandic: 'Vegur lokaður', alias: CLOSED_WORD, key: 'journey.criticalEvent.roadClosed' },
   impassable: { icelandic: 'Ófært', key: 'journey.criticalEvent.impassable' },
   restricted: { icelandic: 'Takmörkuð umferð', key: 'journey.criticalEvent.restricted' },
   'severe-condition': { icelandic: 'Alvarlegt ástand', key: 'journey.criticalEvent.severeCondition' },
@@ -98,10 +102,17 @@ function readPlaces(text: string, known: ReadonlySet<string>): string[] | null {
   return null;
 }
 
+/** The key of a known default text, or null for the source's own words. */
+function defaultKey(text: string, known: KnownText): string | null {
+  if (text === known.icelandic) return known.key;
+  return text === known.alias?.text ? known.alias.key : null;
+}
+
 function sourceReason(message: string, known: KnownText | undefined, t: Translate, names: readonly string[]): string {
   const { description, location } = splitMessage(message, t, names);
   const trimmed = description.trim();
-  const text = known && trimmed === known.icelandic ? t(known.key) : trimmed;
+  const key = known ? defaultKey(trimmed, known) : null;
+  const text = key ? t(key) : trimmed;
   return location ? `${text} ${location}` : text;
 }
 
@@ -147,8 +158,10 @@ export function assessmentTitle(level: AssessmentLevel, reasons: readonly Assess
   return `${LEVEL_MARKS[level]} ${t(`journey.assessment.level.${level}`)} — ${detail}`;
 }
 
-/** A record's own description when it says more than the level's Icelandic default. */
-export function ownDescription(description: string | null | undefined, known: KnownText): string | null {
+/** A record's description as shown: the key of a known default, or the source's own words. */
+export function describedAs(description: string | null | undefined, known: KnownText): { readonly key: string } | { readonly text: string } {
   const trimmed = description?.trim() ?? '';
-  return trimmed !== '' && trimmed !== known.icelandic ? trimmed : null;
+  if (trimmed === '') return { key: known.key };
+  const key = defaultKey(trimmed, known);
+  return key ? { key } : { text: trimmed };
 }
