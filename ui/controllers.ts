@@ -32,12 +32,14 @@ import { unitRewrites } from './unit-rewrites';
 import { createTelemetry, DataModeIndicator, DeveloperDataModeWatcher, DeveloperPanel, DeveloperTabs } from './scene/developer';
 import { GraphicsQualitySelector } from './scene/quality/graphics-quality-selector';
 import type { BootContext } from './core/boot';
-import { JourneyPlanner } from './roads/journey';
+import { JourneyPlanner, routeMapController } from './roads/journey';
 
 // The fixed route's panel and its loader share one instance.
 const fixedRoutePanel = (context: BootContext): FixedRoutePanel =>
   context.shared('fixedRoutePanel', () => new FixedRoutePanel({ developerTools: context.config.developerTools, query: context.query }));
 export const registration: ControllerRegistration = {
+  // The route map loads its map library: a module of its own, loaded by the boot.
+  loadMapPreview: () => import('./roads/map').then(({ RouteMapPreview }) => routeMapController(new RouteMapPreview())),
   factories: {
     languageSelector: () => new LanguageSelector(),
     unitSelector: () => new UnitSelector(units, localization, unitRewrites),

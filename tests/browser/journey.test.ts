@@ -3,7 +3,7 @@
 import { describe, expect, it } from 'vitest';
 import type { Page } from 'playwright-core';
 import { resolve } from 'node:path';
-import { ARTIFACTS_DIR, screenshot, texts, useWeatherSuite } from './weather-page';
+import { ARTIFACTS_DIR, screenshot, texts, useWeatherSuite, viewportScreenshot } from './weather-page';
 
 const { fixture, open } = useWeatherSuite();
 
@@ -56,6 +56,14 @@ describe('journey planner in chromium', () => {
       journeyVegagerdinValidation: 'pass',
     });
     await screenshot(page, 'journey-chromium-is.png');
+
+    // The map button opens the route map for this journey.
+    await page.click('#journey-panel [data-journey-map]');
+    await page.waitForSelector('#frelka-map-preview[data-map-state="drawn"]', { timeout: 45_000 });
+    expect(await page.$$eval('.frelka-route-marker', (els) => els.length)).toBe(names.length);
+    await viewportScreenshot(page, 'journey-route-map-chromium.png');
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => document.activeElement?.matches('[data-journey-map]'));
     await page.locator('#journey-panel').screenshot({ path: resolve(ARTIFACTS_DIR, 'journey-panel-chromium-is.png') });
 
     await page.click('button[data-language="en"]');

@@ -10,3 +10,4 @@ export { buildJourneyCheckpoints } from './checkpoints';
 export { projectJourneyCheckpointCandidateOntoRoute, haversineMeters } from './route-geometry';
 export { selectLiveCheckpointCandidates } from './live-candidates';
 export type { JourneyAssessmentInput, AssessJourney } from './journey-assessment';
+export { journeyMapLink, routeMapController, JourneyMapLink, type JourneyRouteMap } from './journey-map-link';

@@ -108,7 +108,7 @@ export class JourneyPanel implements JourneyPanelPort {
 
     this.result = new JourneyResultSection(doc, t, options.createResultView);
     // No map to open: no button that does nothing.
-    this.result.mapButton.hidden = !options.onShowMap;
+    this.result.mapButton.hidden = true;
     this.result.mapButton.addEventListener('click', () => {
       const shown = this.result.current;
       if (shown) this.options.onShowMap?.(shown, this.result.mapButton);
@@ -174,6 +174,10 @@ export class JourneyPanel implements JourneyPanelPort {
 
   renderSelection(slots: Readonly<Record<PlaceSlotName, PlaceSlot>>): void {
     for (const slot of ['origin', 'via', 'destination'] as const) this.fields[slot].render(slots[slot]);
+  }
+
+  setMapAvailable(available: boolean): void {
+    this.result.mapButton.hidden = !(available && this.options.onShowMap);
   }
 
   setSubmitEnabled(enabled: boolean): void {
