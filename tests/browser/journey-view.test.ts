@@ -97,4 +97,18 @@ describe('the route map', () => {
     expect(await page.$eval('[data-frelka-map-closure-notice] strong', (el) => el.textContent)).toBe('🔴 Lokun eða ófærð skráð á leiðinni');
     expect(await page.locator('[data-frelka-map-verified-closure-count]').count()).toBe(0);
   });
+
+  it('drops a verification still running when a newer result is drawn', async () => {
+    const page = await openCheck();
+    const closed = closedMountainJourney();
+    await fixture.setMode('vegagerdin-road-status', 'ok', { delayMs: 3000 });
+    await page.evaluate((r) => window.frelkaJourneyCheck!.openMap(r), closed);
+    await page.waitForSelector('#frelka-map-preview[data-frelka-map-verification="running"]', { timeout: 45_000 });
+    // The same road, its closure gone: the older answer must not paint it red.
+    await page.evaluate((r) => window.frelkaJourneyCheck!.openMap(r), { ...closed, roadConditions: [], criticalEvents: [] });
+    await page.waitForTimeout(4500);
+    expect(await page.locator('[data-frelka-map-closure-notice]').count()).toBe(0);
+    expect(await page.evaluate(() => document.querySelectorAll('.frelka-route-marker').length)).toBe(3);
+    expect(await page.$eval('#frelka-map-preview', (el) => (el as HTMLElement).dataset.frelkaMapVerification)).toBe('done');
+  });
 });

@@ -1,5 +1,6 @@
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { localization } from '../../core/i18n';
+import { units } from '../../core/units';
 import type { JourneyResult } from '../journey/model';
 import { assessmentOf, demoJourneyResult } from './__fixtures__/journey-results';
 import { JourneyResultView } from './journey-result-view';
@@ -66,6 +67,22 @@ function withVerdicts(overrides: Partial<JourneyResult>): JourneyResult {
     ...overrides,
   };
 }
+
+describe('a unit change', () => {
+  it('writes the timeline again in the new units', () => {
+    view.render(demoJourneyResult(NOW));
+    units.setWindSpeedUnit('kilometers-per-hour');
+    units.setDistanceUnit('miles');
+    try {
+      const blonduos = '[data-journey-checkpoint="demo-blonduos"]';
+      expect(text(`${blonduos} [data-journey-future-slot="weather"]`)).toBe('Veður: -3 °C · 32,4 km/h');
+      expect(text(`${blonduos} [data-journey-checkpoint-distance-from-start]`)).toBe('152 mi frá upphafi');
+    } finally {
+      units.setWindSpeedUnit('meters-per-second');
+      units.setDistanceUnit('kilometers');
+    }
+  });
+});
 
 describe('verdict chips and the conditions notice', () => {
   it('explain a failing suitability and a suspicious route, and say what is incomplete', () => {
