@@ -13,8 +13,21 @@ window.Worker = class extends NativeWorker {
 };
 
 // Every main-thread task over 50 ms since the page opened.
-const longTasks: number[] = [];
-new PerformanceObserver((list) => list.getEntries().forEach((e) => longTasks.push(e.duration))).observe({ type: 'longtask', buffered: true });
+const longTasks: { startTime: number; duration: number }[] = [];
+new PerformanceObserver((list) => list.getEntries().forEach((e) => longTasks.push({ startTime: e.startTime, duration: e.duration }))).observe({ type: 'longtask', buffered: true });
+
+// When the last road-geometry answer had been read, for the benchmark.
+const timing = { lastGeometryAnswerAt: 0, geometryAnswers: 0, geometryBytes: 0 };
+const nativeFetch = window.fetch.bind(window);
+window.fetch = async (input, init) => {
+  const response = await nativeFetch(input, init);
+  if (!String(input).includes('/vegakerfi/')) return response;
+  const body = await response.text();
+  timing.lastGeometryAnswerAt = performance.now();
+  timing.geometryAnswers += 1;
+  timing.geometryBytes += body.length;
+  return new Response(body, { status: response.status, headers: response.headers });
+};
 
 const source = createAttributionSource();
 
@@ -22,13 +35,15 @@ Object.assign(window, {
   matching: {
     counts,
     longTasks,
+    timing,
     async resolve(route: JourneyRoute, abortAfterMs?: number) {
       const controller = new AbortController();
       if (abortAfterMs !== undefined) setTimeout(() => controller.abort(), abortAfterMs);
       const started = performance.now();
       try {
         const result = await source.resolve(route, controller.signal);
-        return { ok: true, result, elapsedMs: performance.now() - started };
+        const finished = performance.now();
+        return { ok: true, result, elapsedMs: finished - started, afterLastAnswerMs: finished - timing.lastGeometryAnswerAt, startedAt: started, finishedAt: finished };
       } catch (error) {
         return { ok: false, name: (error as Error).name, elapsedMs: performance.now() - started };
       }

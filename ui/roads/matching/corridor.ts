@@ -70,6 +70,8 @@ interface ChunkAnswer {
   status: StageStatus;
   issues: StageIssue[];
   segments: readonly RoadGeometrySegment[];
+  /** The segments within the margin of the chunk's stretch. */
+  near: readonly RoadGeometrySegment[];
 }
 
 export class CorridorCandidateCollector {
@@ -104,7 +106,7 @@ export class CorridorCandidateCollector {
     let outside = 0;
     answers.forEach((answer, index) => {
       issues.push(...answer.issues);
-      const near = segmentsNearChunk(chunks[index]!, answer.segments, corridorMarginMeters);
+      const near = answer.near;
       raw += answer.segments.length;
       outside += answer.segments.length - near.length;
       for (const segment of near) {
@@ -146,13 +148,15 @@ export class CorridorCandidateCollector {
       const result = await this.source.getRoadSegments(chunk.queryBounds, this.signal);
       const issues = result.issues.map((i) => ({ ...i, chunkIndex: chunk.index }));
       const status: StageStatus = result.status === 'complete' ? 'complete' : result.segments.length > 0 ? 'partial' : 'failed';
-      return { status, issues, segments: result.segments };
+      // Filtered as each answer comes, while the other queries are still out.
+      return { status, issues, segments: result.segments, near: segmentsNearChunk(chunk, result.segments, this.settings.corridorMarginMeters) };
     } catch (error) {
       if (isAbortError(error)) throw error;
       return {
         status: 'failed',
         issues: [issue('chunk-query-failed', 'error', `WP2 query for chunk ${chunk.index} threw: ${errorText(error)}`, { chunkIndex: chunk.index })],
         segments: [],
+        near: [],
       };
     }
   }

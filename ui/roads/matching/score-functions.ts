@@ -19,6 +19,12 @@ export function weightedMean(pairs: readonly (readonly [value: number, weight: n
   return weights > 0 ? clamp01(sum / weights) : 0;
 }
 
+/** The weighted mean of three values, without building lists (the search calls it in its inner loop). */
+export function weightedMean3(a: number, wa: number, b: number, wb: number, c: number, wc: number): number {
+  const weights = wa + wb + wc;
+  return weights > 0 ? clamp01((a * wa + b * wb + c * wc) / weights) : 0;
+}
+
 export function harmonicMean(a: number, b: number): number {
   return a <= 0 || b <= 0 ? 0 : clamp01((2 * a * b) / (a + b));
 }

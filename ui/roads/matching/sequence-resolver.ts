@@ -3,7 +3,7 @@ import type { ScoringResult } from './scoring';
 import { indicesOf, SequenceSearch, type SearchState, type SequenceNode, type Transition } from './sequence-search';
 import type { SequenceSettings } from './settings';
 import { issue, type StageIssue, type StageStatus } from './stage';
-import { resolvedSectionsOf, unionLength, validateSequenceSettings, type ResolvedRoadSection, type ResolvedSequence } from './sequence-parts';
+import { resolvedSectionsOf, unionLength, validateSequenceSettings, type ResolvedNode, type ResolvedRoadSection, type ResolvedSequence } from './sequence-parts';
 
 export type { ResolvedRoadSection, ResolvedSequence, SequenceNode, Transition };
 
@@ -19,6 +19,21 @@ export interface SequenceResult {
 }
 
 const CLASSES = ['strong', 'possible', 'weak', 'rejected'];
+
+interface Closed {
+  readonly state: SearchState;
+  readonly totalScore: number;
+  readonly coverage: number;
+  readonly gap: number;
+  readonly backtrack: number;
+}
+
+const sectionKey = (sections: readonly ResolvedRoadSection[]) => sections.map((r) => `${r.roadNumber}|${r.roadSection}`).join('>>');
+
+const resolvedNode = (n: SequenceNode): ResolvedNode => ({
+  nodeId: n.nodeId, sourceId: n.sourceId, roadNumber: n.roadNumber, roadSection: n.roadSection,
+  routeStartMeters: n.routeWindowStartMeters, routeEndMeters: n.routeWindowEndMeters, localScore: n.totalScore,
+});
 
 export class RoadSequenceResolver {
   constructor(private readonly settings: SequenceSettings) {}
@@ -86,32 +101,33 @@ export class RoadSequenceResolver {
 
     const search = new SequenceSearch(this.settings, routeDistanceMeters, nodes);
     const { states, pruned } = search.run();
-    const completed = states.map((state) => this.complete(search, state, nodes, routeDistanceMeters));
+    // Rank every closed state by its numbers; build only the sequences that are reported.
+    const closed = states.map((state) => this.close(search, state, routeDistanceMeters));
     const tol = this.settings.search.floatingPointTieTolerance;
-    const ids = new Map<ResolvedSequence, string>();
-    const idsOf = (q: ResolvedSequence) => {
-      let text = ids.get(q);
-      if (text === undefined) ids.set(q, (text = q.nodes.map((n) => n.nodeId).join('|')));
+    const ids = new Map<Closed, string>();
+    const idsOf = (c: Closed) => {
+      let text = ids.get(c);
+      if (text === undefined) ids.set(c, (text = indicesOf(c.state).map((i) => nodes[i]!.nodeId).join('|')));
       return text;
     };
-    completed.sort(
+    closed.sort(
       (a, b) =>
         (Math.abs(a.totalScore - b.totalScore) > tol ? b.totalScore - a.totalScore : 0) ||
-        b.routeCoverageRatio - a.routeCoverageRatio || a.totalGapMeters - b.totalGapMeters || a.totalBacktrackMeters - b.totalBacktrackMeters ||
-        a.totalOverlapMeters - b.totalOverlapMeters || a.nodes.length - b.nodes.length || (idsOf(a) < idsOf(b) ? -1 : idsOf(a) > idsOf(b) ? 1 : 0),
+        b.coverage - a.coverage || a.gap - b.gap || a.backtrack - b.backtrack ||
+        a.state.totalOverlapMeters - b.state.totalOverlapMeters || a.state.nodeCount - b.state.nodeCount || (idsOf(a) < idsOf(b) ? -1 : idsOf(a) > idsOf(b) ? 1 : 0),
     );
-    const best = completed[0]!;
-    const sectionsOf = (q: ResolvedSequence) => resolvedSectionsOf(q.nodes);
-    const bestSections = sectionsOf(best);
-    const distinct: ResolvedSequence[] = [];
-    const seen = new Set<string>();
-    for (const q of completed) {
-      const key = sectionsOf(q).map((r) => `${r.roadNumber}|${r.roadSection}`).join('>>');
+    const best = this.complete(search, closed[0]!.state, nodes, routeDistanceMeters);
+    const bestSections = resolvedSectionsOf(best.nodes);
+    const distinct: ResolvedSequence[] = [best];
+    const seen = new Set<string>([sectionKey(bestSections)]);
+    for (const c of closed.slice(1)) {
+      if (distinct.length > this.settings.search.alternativeSequenceCount) break;
+      const key = sectionKey(resolvedSectionsOf(indicesOf(c.state).map((i) => resolvedNode(nodes[i]!))));
       if (seen.has(key)) continue;
       seen.add(key);
-      distinct.push(q);
-      if (distinct.length > this.settings.search.alternativeSequenceCount) break;
+      distinct.push(this.complete(search, c.state, nodes, routeDistanceMeters));
     }
+    const completed = closed;
     const second = distinct[1] ?? null;
     const sourceCoverage = unionLength(best.nodes.map((n) => [n.routeStartMeters, n.routeEndMeters]));
     const resolvedCoverage = unionLength(best.nodes.filter((n) => n.roadNumber !== null && n.roadSection !== null).map((n) => [n.routeStartMeters, n.routeEndMeters]));
@@ -148,6 +164,18 @@ export class RoadSequenceResolver {
     };
   }
 
+  private close(search: SequenceSearch, state: SearchState, route: number): Closed {
+    const gap = state.frontierMeters < route ? route - state.frontierMeters : 0;
+    const backtrack = state.frontierMeters > route ? state.frontierMeters - route : 0;
+    const endScore = search.transitionScore(gap, 0, backtrack);
+    const coverage = Math.min(1, Math.max(0, state.coveredMeters / route));
+    const q = this.settings.quality;
+    const total =
+      ((state.candidateScoreSum / state.nodeCount) * q.candidateQuality + ((state.transitionScoreSum + endScore) / (state.transitionCount + 1)) * q.transitionQuality + coverage * q.routeCoverage) /
+      (q.candidateQuality + q.transitionQuality + q.routeCoverage);
+    return { state, totalScore: Math.min(1, Math.max(0, total)), coverage, gap: state.totalGapMeters + gap, backtrack: state.totalBacktrackMeters + backtrack };
+  }
+
   private complete(search: SequenceSearch, state: SearchState, nodes: readonly SequenceNode[], route: number): ResolvedSequence {
     const gap = state.frontierMeters < route ? route - state.frontierMeters : 0;
     const backtrack = state.frontierMeters > route ? state.frontierMeters - route : 0;
@@ -171,10 +199,7 @@ export class RoadSequenceResolver {
     const total = (candidateQuality * q.candidateQuality + transitionQuality * q.transitionQuality + routeCoverage * q.routeCoverage) /
       (q.candidateQuality + q.transitionQuality + q.routeCoverage);
     return {
-      nodes: indicesOf(state).map((i) => {
-        const n = nodes[i]!;
-        return { nodeId: n.nodeId, sourceId: n.sourceId, roadNumber: n.roadNumber, roadSection: n.roadSection, routeStartMeters: n.routeWindowStartMeters, routeEndMeters: n.routeWindowEndMeters, localScore: n.totalScore };
-      }),
+      nodes: indicesOf(state).map((i) => resolvedNode(nodes[i]!)),
       totalScore: Math.min(1, Math.max(0, total)),
       quality: { candidateQuality, transitionQuality, routeCoverage },
       routeCoverageRatio: routeCoverage,

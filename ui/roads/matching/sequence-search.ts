@@ -2,7 +2,7 @@
 // any kept state; each node keeps its best states. States share their past
 // through parent links, and a candidate is measured before it is built, so a
 // node costs one pass over the kept states.
-import { curve, weightedMean } from './score-functions';
+import { curve, weightedMean3 } from './score-functions';
 import type { SequenceSettings } from './settings';
 
 export interface SequenceNode {
@@ -86,13 +86,13 @@ export class SequenceSearch {
   transitionScore(gap: number, overlap: number, backtrack: number): number {
     const t = this.settings.transition;
     const w = this.settings.transitionWeights;
-    return weightedMean([[curve(gap, t.gapCurve), w.gap], [curve(overlap, t.overlapCurve), w.overlap], [curve(backtrack, t.backtrackCurve), w.backtrack]]);
+    return weightedMean3(curve(gap, t.gapCurve), w.gap, curve(overlap, t.overlapCurve), w.overlap, curve(backtrack, t.backtrackCurve), w.backtrack);
   }
 
   objective(scoreSum: number, count: number, transitionSum: number, transitions: number, coveredMeters: number): number {
     const q = this.settings.quality;
     const coverage = Math.min(1, Math.max(0, coveredMeters / this.routeDistanceMeters));
-    return weightedMean([[count ? scoreSum / count : 0, q.candidateQuality], [transitions ? transitionSum / transitions : 0, q.transitionQuality], [coverage, q.routeCoverage]]);
+    return weightedMean3(count ? scoreSum / count : 0, q.candidateQuality, transitions ? transitionSum / transitions : 0, q.transitionQuality, coverage, q.routeCoverage);
   }
 
   /** The step to a window [s, e] from a frontier; a window ending at or behind it is charged its overlap too. */

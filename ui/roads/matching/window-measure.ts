@@ -30,7 +30,7 @@ export interface StretchContext {
 }
 
 export function stretchContext(startMeters: number, endMeters: number, xy: Float64Array): StretchContext {
-  return { startMeters, endMeters, line: new PlanarLine(xy), grid: new SegmentGrid([xy], 200) };
+  return { startMeters, endMeters, line: new PlanarLine(xy), grid: new SegmentGrid([xy], 80) };
 }
 
 function continuityOf(pieces: { length: number; covered: boolean }[], gapTolerance: number, stretchLength: number) {
@@ -60,7 +60,7 @@ function continuityOf(pieces: { length: number; covered: boolean }[], gapToleran
 export function measureWindow(sourceId: string, stretch: StretchContext, candidatePaths: readonly Float64Array[], s: MeasurementSettings): WindowMeasurement {
   const interval = s.sampleIntervalMeters;
   const candidate = candidatePaths.map((xy) => new PlanarLine(xy));
-  const candidateGrid = new SegmentGrid(candidatePaths, 100);
+  const candidateGrid = new SegmentGrid(candidatePaths, 60);
   const candidateLength = candidate.reduce((sum, line) => sum + line.length, 0);
 
   // Candidate samples against the whole stretch.
