@@ -102,6 +102,7 @@ export class RouteMapPreview {
     const surface = new MapSurface({
       id: 'frelka-map-preview', className: 'frelka-route-map', label: t('journey.map.aria'), title: t('journey.map.aria'), closeLabel: t('journey.map.close'),
     });
+    surface.closeButton.dataset.frelkaMapClose = '';
     this.surface = surface;
     document.body.append(surface.element);
     fillLegend(surface.legend, t, localization.language, this.visibility);
