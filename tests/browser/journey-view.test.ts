@@ -111,4 +111,30 @@ describe('the route map', () => {
     expect(await page.evaluate(() => document.querySelectorAll('.frelka-route-marker').length)).toBe(3);
     expect(await page.$eval('#frelka-map-preview', (el) => (el as HTMLElement).dataset.frelkaMapVerification)).toBe('done');
   });
+
+  it('opens from the journey panel for a live winter journey and draws the verified closure at Húnaþing', async () => {
+    await fixture.setScenario({ roadSurfaces: { Húnaþing: 'LOKAD' } });
+    const page = await open({ viewport: { width: 1280, height: 900 } });
+    await page.waitForSelector('#journey-panel[data-journey-mode="live"]:not([hidden])', { timeout: 30_000 });
+    for (const [slot, query, id] of [['origin', 'Reykjav', 'reykjavik'], ['destination', 'Akurey', 'akureyri']] as const) {
+      await page.fill(`#journey-${slot}-input`, query);
+      await page.click(`[data-journey-suggestions="${slot}"] [data-journey-suggestion="${id}"]`);
+    }
+    await page.click('[data-journey-submit]');
+    await page.waitForSelector('#journey-panel[data-journey-state="success"]', { timeout: 60_000 });
+    await page.click('#journey-panel [data-journey-map]');
+    await page.waitForSelector('#frelka-map-preview:not([hidden]) [data-frelka-map-verified-closure-count="1"]', { timeout: 60_000 });
+    const husnathing = String(statusIdOf(sectionByName('Húnaþing')));
+    const asked = (await fixture.requests('vegagerdin-road-status')).map((r) => new URLSearchParams(r.query).get('where'));
+    expect(asked).toContain(`IDBUTUR=${husnathing}`);
+    // Markers on the closed stretch are red; the origin, with no road data of its own, is grey, not green.
+    const levels = await page.$$eval('.frelka-route-marker', (els) => els.map((el) => (el as HTMLElement).dataset.conditionLevel));
+    expect(levels).toContain('closed');
+    expect(await page.$eval('.frelka-route-marker[data-checkpoint-id="reykjavik"]', (el) => getComputedStyle(el).backgroundColor)).not.toBe('rgb(65, 209, 125)');
+    await page.waitForSelector('#frelka-map-preview[data-map-state="drawn"]', { timeout: 30_000 });
+    await viewportScreenshot(page, 'journey-panel-map-chromium.png');
+    await page.keyboard.press('Escape');
+    expect(await page.$eval('#frelka-map-preview', (el) => (el as HTMLElement).hidden)).toBe(true);
+    expect(await page.evaluate(() => document.activeElement?.hasAttribute('data-journey-map'))).toBe(true);
+  });
 });
