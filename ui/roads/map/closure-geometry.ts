@@ -142,6 +142,34 @@ export function routeNear(line: Line, route: Line, margin: number): Position[][]
   return runs.map((run) => run.filter((_, i) => i % stride === 0 || i === run.length - 1));
 }
 
+const CELL_M = 200;
+
+/**
+ * A lookup of the route's segments by 200 m cells, each segment filed in every
+ * cell its box grown by the contact distance touches: a sample then tests only
+ * the segments of its own cell, however long the route runs beside the line.
+ */
+function segmentGrid(runs: readonly (readonly Position[])[]): (x: number, y: number) => boolean {
+  const cells = new Map<number, [Position, Position][]>();
+  const key = (cx: number, cy: number): number => cx * 10_000_000 + cy;
+  for (const run of runs) {
+    for (let j = 0; j + 1 < run.length; j += 1) {
+      const [a, b] = [run[j]!, run[j + 1]!];
+      const [x0, x1] = [Math.floor((Math.min(a[0], b[0]) - CONTACT_M) / CELL_M), Math.floor((Math.max(a[0], b[0]) + CONTACT_M) / CELL_M)];
+      const [y0, y1] = [Math.floor((Math.min(a[1], b[1]) - CONTACT_M) / CELL_M), Math.floor((Math.max(a[1], b[1]) + CONTACT_M) / CELL_M)];
+      for (let cx = x0; cx <= x1; cx += 1) {
+        for (let cy = y0; cy <= y1; cy += 1) {
+          const list = cells.get(key(cx, cy));
+          if (list) list.push([a, b]);
+          else cells.set(key(cx, cy), [[a, b]]);
+        }
+      }
+    }
+  }
+  return (x, y) => (cells.get(key(Math.floor(x / CELL_M), Math.floor(y / CELL_M))) ?? [])
+    .some(([a, b]) => distanceToSegment(x, y, a, b) <= CONTACT_M);
+}
+
 function distanceToSegment(x: number, y: number, a: Position, b: Position): number {
   const dx = b[0] - a[0];
   const dy = b[1] - a[1];
@@ -164,7 +192,7 @@ export function hasSustainedContact(line: Line, route: Line): boolean {
   const cos = Math.cos((line[0]![1] * Math.PI) / 180);
   const flat = (p: Position): Position => [p[0] * 111_320 * cos, p[1] * 111_132];
   const l = line.map(flat);
-  const runs = nearRoute.map((run) => run.map(flat));
+  const nearAny = segmentGrid(nearRoute.map((run) => run.map(flat)));
   const lengths = l.slice(1).map((p, i) => Math.hypot(p[0] - l[i]![0], p[1] - l[i]![1]));
   if (lengths.some((length) => length === 0)) return false;
   const total = lengths.reduce((sum, length) => sum + length, 0);
@@ -182,8 +210,7 @@ export function hasSustainedContact(line: Line, route: Line): boolean {
       if (along < trim || along > total - trim) { run = 0; continue; }
       const x = a[0] + ((b[0] - a[0]) * k) / steps;
       const y = a[1] + ((b[1] - a[1]) * k) / steps;
-      const close = runs.some((r) => r.some((p, j) => j + 1 < r.length && distanceToSegment(x, y, p, r[j + 1]!) <= CONTACT_M));
-      run = close ? run + step : 0;
+      run = nearAny(x, y) ? run + step : 0;
       if (run >= required - 1e-6) return true;
     }
     walked += lengths[i]!;
