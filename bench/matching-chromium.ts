@@ -52,7 +52,7 @@ const route = {
 interface Run { elapsedMs: number; afterLastAnswerMs: number; longestTaskMs: number; answers: number; megabytes: number; candidates: number; matched: number; status: string }
 
 try {
-  for (const featureCount of [30_000, 50_000]) {
+  for (const featureCount of (process.env.BENCH_FEATURES ?? "30000,50000").split(",").map(Number)) {
     await fetch(`${fixture.httpOrigin}/__fixture/scenario`, { method: 'POST', body: JSON.stringify({ denseRoadNetwork: { featureCount } }) });
     const runs: Run[] = [];
     for (let run = 0; run <= RUNS; run += 1) {

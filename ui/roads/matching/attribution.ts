@@ -45,6 +45,7 @@ export type AttributionResult =
   | {
       readonly status: 'complete' | 'partial';
       readonly attributions: readonly RoadSectionAttribution[];
+      /** The corridor candidates the attributions name (by `sourceSegmentIds`), with their segment metadata. */
       readonly candidates: readonly CorridorCandidate[];
     };
 

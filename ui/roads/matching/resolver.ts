@@ -60,6 +60,9 @@ export class RoadSectionAttributionResolver {
       sourceSegmentIds: i.sourceSegmentIds,
     }));
     const status = partition.status === 'partial' || corridor.status === 'partial' ? 'partial' : 'complete';
-    return { status, attributions, candidates: corridor.candidates };
+    // Only the candidates an interval names: the rest are the corridor's thousands of
+    // side roads, which no consumer reads and which cost the page dearly to receive.
+    const named = new Set(attributions.flatMap((a) => a.sourceSegmentIds));
+    return { status, attributions, candidates: corridor.candidates.filter((c) => named.has(c.sourceSegment.sourceId)) };
   }
 }

@@ -125,7 +125,7 @@ export class SegmentGrid {
     let cellsVisited = 0;
     for (let r = first; r <= rings; r += 1) {
       // Far from every segment, rings of empty cells cost more than a coarser grid or a look at each segment.
-      if (cellsVisited > 200 || cellsVisited > this.segPath.length) return this.far(px, py);
+      if (cellsVisited > 48 || cellsVisited > this.segPath.length) return this.far(px, py);
       cellsVisited += r === 0 ? 1 : 8 * r;
       const x0 = Math.max(ccx - r, this.minCx);
       const x1 = Math.min(ccx + r, this.maxCx);
@@ -139,7 +139,10 @@ export class SegmentGrid {
           if (r > 0 && ccy + r <= this.maxCy) this.visitCell(cx, ccy + r, px, py);
         }
       }
-      if (this.best <= r * this.cellSize) break;
+      // Every cell not yet seen lies outside this block of rings.
+      const size = this.cellSize;
+      const reach = Math.min(px - (ccx - r) * size, (ccx + r + 1) * size - px, py - (ccy - r) * size, (ccy + r + 1) * size - py);
+      if (this.best <= reach) break;
     }
     const best = this.best;
     const bestId = this.bestId;
