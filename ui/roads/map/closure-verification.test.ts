@@ -97,6 +97,7 @@ describe('verifying a closure before it is drawn', () => {
     ['an export 3 h 1 min old', { exportedAgoMs: 181 * 60_000, modifiedAt: NOW - 190 * 60_000 }, undefined, 'OFFICIAL_EXPORT_TOO_OLD'],
     ['a change 6 minutes in the future', { modifiedAt: NOW + 6 * 60_000 }, undefined, 'STATUS_ID_STATION_OR_SNAPSHOT_MISMATCH'],
     ['a status line 140 m long', { road: road(50).map((p, i) => (i === 11 ? [p[0] - metresEast(60), p[1]] : p)), stretch: [10, 11] }, undefined, 'VERIFICATION_FAILED'],
+    ['a closed road running 45 m beside the route', { road: road(50, [-15, 65 + metresNorth(45)]) }, undefined, 'NO_SUSTAINED_ROUTE_CONTACT'],
     ['a closed road crossing the route at right angles', { road: road(50, [-14.98, 65 - metresNorth(2450)], true) }, undefined, 'NO_SUSTAINED_ROUTE_CONTACT'],
   ])('draws nothing for %s', async (_, scenario, result, code) => {
     const { lines, asked, codes } = await verify(scenario, result);
