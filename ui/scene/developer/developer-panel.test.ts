@@ -105,6 +105,8 @@ describe('developer panel', () => {
     [{ cloudCover: 0.25 }, 'partly-cloudy'],
     [{ cloudCover: 0.24 }, 'clear'],
     [{ visibilityMeters: 1501, humidity: 0.95, dewPointCelsius: 5 }, 'clear'],
+    // 5.4 − 3.4 is 2.0000000000000004 in floating point: still a spread of 2.0.
+    [{ visibilityMeters: 1500, humidity: 0.92, temperatureCelsius: 5.4, dewPointCelsius: 3.4 }, 'fog'],
   ])('condition of %o is %s', (change, expected) => {
     const base = { ...DEFAULT_SCENE_WEATHER, cloudCover: 0, precipitationIntensity: 0, temperatureCelsius: 5 };
     expect(deriveCondition({ ...base, ...change })).toBe(expected);

@@ -27,7 +27,7 @@ export const SLIDERS: readonly Slider[] = [
 
 /** The condition a simulated weather reads as; fog first, as it hides everything else. */
 export function deriveCondition(weather: Omit<SceneWeather, 'condition'>): SceneCondition {
-  // Rounded to a tenth: the sliders step in tenths, and 5.0 − 3.0 must not land a hair above 2.
+  // Rounded to a tenth: the sliders step in tenths, and 5.4 − 3.4 must not land a hair above 2.
   const spread = Math.round((weather.temperatureCelsius - weather.dewPointCelsius) * 10) / 10;
   if (weather.visibilityMeters <= 1500 && weather.humidity >= 0.92 && spread <= 2) return 'fog';
   if (weather.precipitationIntensity > 0 && weather.temperatureCelsius <= 1) return 'snow';
