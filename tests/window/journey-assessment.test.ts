@@ -1,6 +1,7 @@
 // A live winter journey Reykjavík → Akureyri in the real program window: a
 // closure at Húnaþing, ice and snow on the way, a warning polygon over the
-// first stretch and no weather at Blönduós, all through the native commands.
+// first stretch and no weather at Blönduós, all through the native commands,
+// and its route map.
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { describe, expect, it } from 'vitest';
@@ -61,5 +62,15 @@ describe('a live winter journey in the program window', () => {
       }
       writeFileSync(resolve(ARTIFACTS_DIR, name), await program.session.screenshot());
     }
+
+    // The map of the same result: the closure verified against the road services and drawn.
+    await program.session.execute(`document.querySelector('#journey-panel [data-journey-map]').scrollIntoView({ block: 'center' })`);
+    await program.session.click(await program.session.findElement('#journey-panel [data-journey-map]'));
+    await program.session.waitFor(`document.querySelector('#frelka-map-preview:not([hidden]) [data-frelka-map-verified-closure-count="1"]') !== null`, 60_000);
+    await program.session.waitFor(`document.querySelector('#frelka-map-preview[data-map-state="drawn"]') !== null`, 40_000);
+    const markers = await program.session.execute<string[]>(`return [...document.querySelectorAll('.frelka-route-marker')].map((m) => m.dataset.conditionLevel)`);
+    expect(markers).toContain('closed');
+    await new Promise((done) => setTimeout(done, 1500));
+    writeFileSync(resolve(ARTIFACTS_DIR, 'window-journey-winter-map.png'), await program.session.screenshot());
   });
 });
