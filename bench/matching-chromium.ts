@@ -82,7 +82,7 @@ try {
       `chromium ${version}, ${featureCount} road features, route ${points.length} points: last geometry answer → attribution median ${median(runs.map((r) => r.afterLastAnswerMs)).toFixed(0)} ms ` +
         `(min ${Math.min(...runs.map((r) => r.afterLastAnswerMs)).toFixed(0)}, max ${Math.max(...runs.map((r) => r.afterLastAnswerMs)).toFixed(0)}); ` +
         `whole matching median ${median(runs.map((r) => r.elapsedMs)).toFixed(0)} ms; longest main-thread task median ${median(runs.map((r) => r.longestTaskMs)).toFixed(0)} ms ` +
-        `(max ${Math.max(...runs.map((r) => r.longestTaskMs)).toFixed(0)}); ${last.answers} pages, ${last.megabytes.toFixed(1)} MB, ${last.candidates} candidates in the buffer, ` +
+        `(max ${Math.max(...runs.map((r) => r.longestTaskMs)).toFixed(0)}); ${last.answers} pages, ${last.megabytes.toFixed(1)} MB, ${last.candidates} candidates named by the attributions, ` +
         `${last.matched.toFixed(1)} km matched, status ${last.status}; ${runs.length} runs`,
     );
   }
