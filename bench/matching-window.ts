@@ -10,6 +10,13 @@ import { matchingWorkerPath, RUN_MATCHING_IN_WINDOW, type WindowMatchingRun } fr
 import { windowBinary as binary, WindowDriver } from './support/window-run';
 
 const RUNS = Number(process.env.BENCH_RUNS ?? 5);
+// The same timer probe for 4 s with no matching: what the page's own painting costs.
+const IDLE_GAP = `
+  const done = arguments[0];
+  const started = performance.now();
+  let longest = 0, last = started;
+  const probe = () => { const now = performance.now(); longest = Math.max(longest, now - last); last = now; if (now - started < 4000) setTimeout(probe, 0); else done(longest); };
+  setTimeout(probe, 0);`;
 const median = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)]!;
 
 if (!existsSync(binary)) {
@@ -35,6 +42,7 @@ if (!existsSync(binary)) {
       for (const featureCount of (process.env.BENCH_FEATURES ?? "30000,50000").split(",").map(Number)) {
         await fetch(`${fixture.httpOrigin}/__fixture/scenario`, { method: 'POST', body: JSON.stringify({ denseRoadNetwork: { featureCount } }) });
         const runs: WindowMatchingRun[] = [];
+        const idle: number[] = [];
         const sandbox = ProgramSandbox.create(binary);
         try {
           await driver.session(sandbox.launcherScript(), async (session) => {
@@ -43,6 +51,7 @@ if (!existsSync(binary)) {
               const result = (await session.executeAsync(RUN_MATCHING_IN_WINDOW, [matchingWorkerPath(), route])) as WindowMatchingRun;
               if (result.error || result.message?.type !== 'result') throw new Error(`matching failed: ${result.error ?? JSON.stringify(result.message)}`);
               if (run > 0) runs.push(result); // the first run warms the fixture's network
+              if (run > 0) idle.push((await session.executeAsync(IDLE_GAP, [])) as number);
             }
           });
         } finally {
@@ -55,7 +64,7 @@ if (!existsSync(binary)) {
           `real window (WebKitGTK), ${featureCount} road features, route ${points.length} points: last geometry answer → attribution median ${median(runs.map((r) => r.afterLastAnswerMs)).toFixed(0)} ms ` +
             `(min ${Math.min(...runs.map((r) => r.afterLastAnswerMs)).toFixed(0)}, max ${Math.max(...runs.map((r) => r.afterLastAnswerMs)).toFixed(0)}); ` +
             `whole matching median ${median(runs.map((r) => r.elapsedMs)).toFixed(0)} ms; longest gap of a zero-delay timer on the page median ${median(runs.map((r) => r.longestGapMs)).toFixed(0)} ms ` +
-            `(max ${Math.max(...runs.map((r) => r.longestGapMs)).toFixed(0)}); ${last.pages} pages, ${last.message!.result!.candidates?.length ?? 0} candidates, ${matchedKm.toFixed(1)} km matched, ` +
+            `(max ${Math.max(...runs.map((r) => r.longestGapMs)).toFixed(0)}; the same page idle for 4 s: median ${median(idle).toFixed(0)} ms, max ${Math.max(...idle).toFixed(0)}); ${last.pages} pages, ${last.message!.result!.candidates?.length ?? 0} candidates, ${matchedKm.toFixed(1)} km matched, ` +
             `status ${last.message!.result!.status}; ${runs.length} runs`,
         );
       }

@@ -74,12 +74,19 @@ interface ChunkAnswer {
   near: readonly RoadGeometrySegment[];
 }
 
+/** Told of the chunks, then of each chunk's answer as it comes (the segments within its margin). */
+export interface CorridorListener {
+  onChunks(chunks: readonly CorridorChunk[]): void;
+  onChunkAnswer(index: number, near: readonly RoadGeometrySegment[]): void;
+}
+
 export class CorridorCandidateCollector {
   constructor(
     private readonly source: RoadGeometrySource,
     private readonly settings: CorridorSettings,
     private readonly concurrency = 4,
     private readonly signal?: AbortSignal,
+    private readonly listener?: CorridorListener,
   ) {}
 
   async computeCorridor(routePoints: readonly LonLat[]): Promise<CorridorResult> {
@@ -89,12 +96,15 @@ export class CorridorCandidateCollector {
     const routeDistanceMeters = cumulative[cumulative.length - 1]!;
     const { chunkLengthMeters, chunkOverlapMeters, corridorMarginMeters } = this.settings;
     const chunks = new RouteCorridorChunker(chunkLengthMeters, chunkOverlapMeters, corridorMarginMeters).chunk(routePoints, cumulative);
+    this.listener?.onChunks(chunks);
     const answers: ChunkAnswer[] = new Array(chunks.length);
     let next = 0;
     const worker = async (): Promise<void> => {
       while (next < chunks.length) {
         const chunk = chunks[next++]!;
-        answers[chunk.index] = await this.queryChunk(chunk);
+        const answer = await this.queryChunk(chunk);
+        answers[chunk.index] = answer;
+        this.listener?.onChunkAnswer(chunk.index, answer.near);
       }
     };
     const workers = Math.min(chunks.length, Math.max(1, Math.floor(this.concurrency)));

@@ -1,19 +1,12 @@
 // Measuring every corridor candidate in the windows of route where it was found.
 import type { CorridorResult } from './corridor';
-import { pathsOf } from './feature-reader';
-import { boundsOf, checkRoute, cumulativeMeters, LocalPlane, stretchOf, type LonLat } from './geo';
+import { CandidateMeasurementRun, type CandidateMeasurementOutcome, type MeasuredCandidate } from './measurement-run';
+import type { LonLat } from './geo';
 import type { MeasurementSettings } from './settings';
 import { issue, type StageIssue, type StageStatus } from './stage';
-import { measureWindow, stretchContext, type StretchContext, type WindowMeasurement } from './window-measure';
+import type { WindowMeasurement } from './window-measure';
 
-export type { WindowMeasurement };
-
-export interface CandidateMeasurementOutcome {
-  readonly sourceId: string;
-  readonly status: 'complete' | 'failed';
-  readonly measurements: readonly WindowMeasurement[];
-  readonly issues: readonly StageIssue[];
-}
+export type { CandidateMeasurementOutcome, MeasuredCandidate, WindowMeasurement };
 
 export interface MeasurementResult {
   readonly status: StageStatus;
@@ -42,21 +35,19 @@ function validate(s: MeasurementSettings): StageIssue | null {
   );
 }
 
-/** Runs of consecutive chunk indices. */
-function chunkRuns(indices: readonly number[]): number[][] {
-  const runs: number[][] = [];
-  for (const index of [...indices].sort((a, b) => a - b)) {
-    const run = runs[runs.length - 1];
-    if (run && index === run[run.length - 1]! + 1) run.push(index);
-    else if (!run || index !== run[run.length - 1]) runs.push([index]);
-  }
-  return runs;
-}
-
 export class CandidateGeometryMeasurer {
   constructor(private readonly settings: MeasurementSettings) {}
 
-  measure(route: readonly LonLat[], corridor: CorridorResult): MeasurementResult {
+  /** Settings problem, or null: an early measuring run needs valid settings. */
+  validate(): StageIssue | null {
+    return validate(this.settings);
+  }
+
+  /**
+   * `early` holds candidates already measured while the corridor was loading;
+   * one is used only when it was measured with the chunks it ended up found in.
+   */
+  measure(route: readonly LonLat[], corridor: CorridorResult, early?: ReadonlyMap<string, MeasuredCandidate>): MeasurementResult {
     const upstream = corridor.status;
     const result = (status: StageStatus, outcomes: CandidateMeasurementOutcome[], issues: StageIssue[], attempts = 0): MeasurementResult => {
       const successful = outcomes.reduce((n, o) => n + o.measurements.length, 0);
@@ -84,64 +75,15 @@ export class CandidateGeometryMeasurer {
       const info = issue('no-candidates', 'info', 'WP3 candidate corridor result contains zero candidates; nothing to measure (successful-empty).');
       return result(upstream === 'complete' ? 'complete' : 'partial', [], [info]);
     }
-    const cumulative = cumulativeMeters(route);
-    const routeLength = cumulative[cumulative.length - 1] ?? 0;
-    const padding = this.settings.measurementWindowPaddingMeters;
-    const chunks = new Map(corridor.chunks.map((c) => [c.index, c]));
-    const stretches = new Map<string, { context: StretchContext; plane: LocalPlane } | StageIssue>();
-    const stretchFor = (start: number, end: number) => {
-      const key = `${start}:${end}`;
-      let entry = stretches.get(key);
-      if (!entry) {
-        const points = stretchOf(route, cumulative, start, end);
-        const problem = checkRoute(points);
-        if (problem) entry = problem;
-        else {
-          const plane = LocalPlane.around(boundsOf(points));
-          entry = { context: stretchContext(start, end, plane.project(points)), plane };
-        }
-        stretches.set(key, entry);
-      }
-      return entry;
-    };
-
+    const run = new CandidateMeasurementRun(this.settings, route, corridor.chunks);
+    const same = (a: readonly number[], b: readonly number[]) => a.length === b.length && a.every((v, i) => v === b[i]);
     let attempts = 0;
     const outcomes: CandidateMeasurementOutcome[] = [];
-    for (const { sourceSegment, discoveredInChunks } of corridor.candidates) {
-      const sourceId = sourceSegment.sourceId;
-      const issues: StageIssue[] = [];
-      const paths = pathsOf(sourceSegment);
-      const broken = paths.map((p, index) => ({ index, problem: checkRoute(p) })).find((c) => c.problem);
-      if (broken?.problem) {
-        issues.push(
-          issue(`candidate-geometry-${broken.problem.code}`, 'error', `Candidate ${sourceId} component ${broken.index} has invalid geometry: ${broken.problem.message}`, { sourceId }),
-        );
-        outcomes.push({ sourceId, status: 'failed', measurements: [], issues });
-        continue;
-      }
-      const measurements: WindowMeasurement[] = [];
-      for (const run of chunkRuns(discoveredInChunks)) {
-        attempts += 1;
-        const first = chunks.get(run[0]!);
-        const last = chunks.get(run[run.length - 1]!);
-        if (!first || !last) continue;
-        const start = Math.max(0, first.routeStartMeters - padding);
-        const end = Math.min(routeLength, last.routeEndMeters + padding);
-        const stretch = stretchFor(start, end);
-        if ('code' in stretch) {
-          issues.push(
-            issue(`route-window-${stretch.code}`, 'error', `Candidate ${sourceId} route window [${start}, ${end}] has invalid geometry: ${stretch.message}`, {
-              sourceId,
-              routeWindowStartMeters: start,
-              routeWindowEndMeters: end,
-            }),
-          );
-          continue;
-        }
-        measurements.push(measureWindow(sourceId, stretch.context, paths.map((p) => stretch.plane.project(p)), this.settings));
-      }
-      measurements.sort((a, b) => a.routeWindowStartMeters - b.routeWindowStartMeters);
-      outcomes.push({ sourceId, status: measurements.length ? 'complete' : 'failed', measurements, issues });
+    for (const candidate of corridor.candidates) {
+      const known = early?.get(candidate.sourceSegment.sourceId);
+      const measured = known && same(known.discoveredInChunks, candidate.discoveredInChunks) ? known : run.measure(candidate);
+      attempts += measured.attempts;
+      outcomes.push(measured.outcome);
     }
     const failed = outcomes.filter((o) => o.status === 'failed').length;
     const status: StageStatus = failed === outcomes.length ? 'failed' : failed > 0 || upstream !== 'complete' ? 'partial' : 'complete';

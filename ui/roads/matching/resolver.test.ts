@@ -4,6 +4,7 @@ import { sectionByName } from '../../../fixtures/model/roads';
 import { vegagerdinRoutes } from '../../../fixtures/services/vegagerdin';
 import { CachedAttributionResolver } from './cache';
 import { CorridorCandidateCollector } from './corridor';
+import { EarlyMeasurement } from './early-measurement';
 import { CandidateGeometryMeasurer } from './measurement';
 import { RoutePartitionNormalizer } from './partition';
 import { ArcgisRoadGeometrySource } from './road-geometry-query';
@@ -43,6 +44,15 @@ describe('attribution of a route', () => {
     const matchedMeters = matched.reduce((n, a) => n + a.routeEndMeters - a.routeStartMeters, 0);
     expect(matchedMeters / 389_000).toBeGreaterThan(0.98);
     expect(console.info).toHaveBeenCalledWith('[Journey WP7 Normalization]', expect.objectContaining({ status: 'complete' }));
+  });
+
+  it('measures candidates while the corridor loads exactly as it would after it', async () => {
+    const points = ['Hvalfjarðargöng - Kjalarnes', 'Holtavörðuheiði'].flatMap((name, i) => [...sectionByName(name).path].reverse().slice(i ? 1 : 0)) as LonLat[];
+    const early = new EarlyMeasurement(C.measurement, points);
+    const corridor = await new CorridorCandidateCollector(new ArcgisRoadGeometrySource(fixtureFetcher()), C.corridor, 4, undefined, early).computeCorridor(points);
+    const measurer = new CandidateGeometryMeasurer(C.measurement);
+    expect(early.measured.size).toBe(corridor.candidates.length);
+    expect(measurer.measure(points, corridor, early.measured)).toEqual(measurer.measure(points, corridor));
   });
 
   it('carries a failed chunk query through every stage as "partial"', async () => {

@@ -3,6 +3,7 @@ import { abortError } from '../../core/helpers';
 import type { JourneyRoute } from '../journey/model';
 import type { AttributionResult, RoadSectionAttribution } from './attribution';
 import { CorridorCandidateCollector } from './corridor';
+import { EarlyMeasurement } from './early-measurement';
 import type { LonLat } from './geo';
 import { CandidateGeometryMeasurer } from './measurement';
 import { RoutePartitionNormalizer, type PartitionInterval } from './partition';
@@ -33,11 +34,13 @@ export class RoadSectionAttributionResolver {
   async resolve(route: JourneyRoute, signal?: AbortSignal): Promise<AttributionResult> {
     const points: LonLat[] = route.geometry.points.map((p) => [p.longitude, p.latitude]);
     if (points.length < 2 || !Number.isFinite(route.totalDistanceMeters) || route.totalDistanceMeters <= 0) return { status: 'failed', attributions: [] };
-    const corridor = await new CorridorCandidateCollector(this.source, this.config.corridor, this.concurrency, signal).computeCorridor(points);
+    const measurer = new CandidateGeometryMeasurer(this.config.measurement);
+    const early = measurer.validate() === null ? new EarlyMeasurement(this.config.measurement, points) : undefined;
+    const corridor = await new CorridorCandidateCollector(this.source, this.config.corridor, this.concurrency, signal, early).computeCorridor(points);
     checkpoint(signal);
     if (corridor.status === 'failed') return { status: 'failed', attributions: [] };
     const distance = corridor.routeDistanceMeters;
-    const measurement = new CandidateGeometryMeasurer(this.config.measurement).measure(points, corridor);
+    const measurement = measurer.measure(points, corridor, early?.measured);
     checkpoint(signal);
     const scoring = new CandidateScorer(this.config.scoring).score(measurement);
     logScoringSummaries(corridor, measurement, scoring, this.config);
