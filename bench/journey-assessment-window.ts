@@ -1,8 +1,10 @@
-// A live journey Reykjavík → Akureyri along the fixture's ring road in the
-// real program window: from the moment the route's attribution is known to
-// the assessed result shown in the panel, and the requests of each refresh
-// (road status per distinct section, weather, warnings). The first run
-// matches the route; later submits of the same route reuse the matcher's cache.
+// A live journey Reykjavík → Akureyri along the ring road in the real program
+// window: from the moment the route's attribution is known to the assessed
+// result shown in the panel, and the requests of each refresh (road status
+// per distinct section, weather, warnings). The first run matches the route;
+// later submits of the same route reuse the matcher's cache. Two networks:
+// the fixture's compact one, and the ring-road journey of the matching
+// benchmark (a route point about every 33 m over a dense generated network).
 import { existsSync } from 'node:fs';
 import { FixtureClient } from '../fixtures/client';
 import { startFixtureServer } from '../fixtures/fixture-server';
@@ -55,18 +57,26 @@ async function main(): Promise<void> {
     httpPort: Number(process.env.FIXTURE_HTTP_PORT ?? 18080),
   });
   const client = new FixtureClient(fixture.httpOrigin);
+  const setups = [
+    { name: 'compact network', scenario: {} },
+    { name: 'ring-road journey, 30,000 road features', scenario: { denseRouteShape: true, denseRoadNetwork: { featureCount: 30_000 } } },
+  ];
   try {
-    await client.setScenario({ roadSurfaces: { Húnaþing: 'LOKAD' } });
+    for (const setup of setups) {
+    await fetch(`${fixture.httpOrigin}/__fixture/scenario`, { method: 'POST', body: JSON.stringify({ roadSurfaces: { Húnaþing: 'LOKAD' }, ...setup.scenario }) });
+    console.log(`-- ${setup.name}`);
     await WindowDriver.with(async (driver) => {
       await driver.session(binary, async (session: WindowSession) => {
         await session.command('POST', '/window/rect', { width: 1280, height: 900 });
         await session.command('POST', '/timeouts', { script: 120_000 });
         for (let poll = 0; poll < 600; poll += 1) {
           const ready = await session.execute(`const p = document.getElementById('journey-panel'); const v = document.getElementById('vegagerdin-panel');
-            return !!p && p.dataset.journeyMode === 'live' && !p.hidden && !!v && v.dataset.status !== 'loading';`);
+            return !!p && p.dataset.journeyMode === 'live' && !p.hidden && !!v && ['ready', 'error', 'empty', 'partial'].includes(v.dataset.status);`);
           if (ready) break;
           await sleep(100);
         }
+        // Let the dashboard's own cards (road weather, warnings) finish their first requests.
+        await sleep(6000);
         await session.execute(PICK, ['origin', 'Reykjav', 'reykjavik']);
         await session.execute(PICK, ['destination', 'Akurey', 'akureyri']);
         const later: Run[] = [];
@@ -74,12 +84,15 @@ async function main(): Promise<void> {
           await client.clearRequests();
           const result = (await session.executeAsync(SUBMIT)) as Run;
           const log = await client.requests();
-          const status = log.filter((r) => r.resource === 'vegagerdin-road-status').map((r) => new URLSearchParams(r.query).get('where'));
+          const wheres = log.filter((r) => r.resource === 'vegagerdin-road-status').map((r) => new URLSearchParams(r.query).get('where') ?? '');
+          // By section: the journey's conditions and closures. By id: the route map checking a closure's line.
+          const status = wheres.filter((w) => w.startsWith('NRVEGUR='));
+          const byId = wheres.filter((w) => w.startsWith('IDBUTUR=')).length;
           const count = (resource: string) => log.filter((r) => r.resource === resource).length;
           console.log(
             `real window, ${run === 0 ? 'first (matching)' : `refresh ${run}`}: attribution → assessed result shown ` +
               `${result.fromAttribution?.toFixed(0) ?? '—'} ms, submit → shown ${result.total.toFixed(0)} ms (painted ${result.painted.toFixed(0)} ms), level ${result.level}; ` +
-              `road status ${status.length} requests for ${new Set(status).size} sections, road geometry ${count('vegagerdin-road-geometry')}, ` +
+              `road status by section ${status.length} requests for ${new Set(status).size} sections, by id ${byId}, road geometry ${count('vegagerdin-road-geometry')}, ` +
               `IMO XML ${count('imo-xml')}, Open-Meteo ${count('open-meteo-forecast')}, CAP ${count('imo-cap')}, Valhalla ${count('valhalla-route')}`,
           );
           if (run > 0) later.push(result);
@@ -91,6 +104,7 @@ async function main(): Promise<void> {
           `submit → shown median ${total.median.toFixed(0)} ms (${total.min.toFixed(0)}–${total.max.toFixed(0)})`);
       });
     });
+    }
   } finally {
     await fixture.close();
   }
