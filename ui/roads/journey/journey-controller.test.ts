@@ -190,3 +190,27 @@ describe('journey supersession and cancel at every stage', () => {
     expect(error).toHaveBeenCalledWith('[Journey] weather provider failed:', expect.any(Error));
   });
 });
+
+describe('swapping places', () => {
+  it('exchanges origin and destination with their states, keeps the stopover, and finishes a search cut short', async () => {
+    let release: (() => void) | null = null;
+    const demo = createDemoProviderSet({});
+    const planner = start({
+      ...demo,
+      placeSearchProvider: {
+        search: (query, signal) => (query === 'Egils'
+          ? new Promise((resolve) => { release = () => resolve(demo.placeSearchProvider.search(query, new AbortController().signal)); })
+          : demo.placeSearchProvider.search(query, signal)),
+      },
+    });
+    await pick(planner, 'destination', 'Akur', 'akureyri');
+    await pick(planner, 'via', 'Ísa', 'isafjordur');
+    void planner.controller.onQueryChange('origin', 'Egils');
+    planner.controller.onSwap();
+    release!();
+    const input = (slot: string) => panelOf(planner).querySelector<HTMLInputElement>(`#journey-${slot}-input`)!;
+    expect([input('origin').value, input('via').value]).toEqual(['Akureyri', 'Ísafjörður']);
+    await vi.waitFor(() => expect(input('destination').dataset.journeyInputStatus).toBe('suggestions'));
+    expect(input('destination').value).toBe('Egils');
+  });
+});

@@ -68,6 +68,11 @@ export class PlaceSlots {
     const { origin, destination } = this.slots;
     this.slots = { ...this.slots, origin: destination, destination: origin };
     this.onChange();
+    // A search cut short by the swap is asked again for the slot its text now stands in.
+    for (const slot of ['origin', 'destination'] as const) {
+      const state = this.slots[slot];
+      if (state.status === 'searching') void this.query(slot, state.query);
+    }
   }
 
   readiness(): Readiness {
