@@ -154,24 +154,39 @@ export class SequenceSearch {
       let considered = 0;
       const consider = (parent: SearchState | null) => {
         considered += 1;
-        const { gap, overlap, backtrack } = this.step(parent, s, e);
+        // The step from the parent's frontier, as in `step`, without building records.
+        const frontier = parent ? parent.frontierMeters : 0;
+        let gap = 0;
+        let overlap = 0;
+        let backtrack = 0;
+        let inside = 0;
+        if (parent && s < frontier) inside = insideUnion(parent.covered, s, e);
+        if (parent && e <= frontier) {
+          overlap = inside;
+          backtrack = frontier - e;
+        } else if (s >= frontier) gap = s - frontier;
+        else overlap = inside;
         const t = this.transitionScore(gap, overlap, backtrack);
-        const inside = parent && s < parent.frontierMeters ? insideUnion(parent.covered, s, e) : 0;
+        const count = (parent ? parent.nodeCount : 0) + 1;
+        const objective = this.objective(
+          (parent ? parent.candidateScoreSum : 0) + node.totalScore,
+          count,
+          (parent ? parent.transitionScoreSum : 0) + t,
+          (parent ? parent.transitionCount : 0) + 1,
+          (parent ? parent.coveredMeters : 0) + (e - s) - inside,
+        );
+        const worst = top.length === keep ? top[keep - 1]! : null;
+        // Clearly worse than the last kept one: no record needed.
+        if (worst && worst.objective - objective > tol) return;
         const c: Candidate = {
           parent,
-          objective: this.objective(
-            (parent?.candidateScoreSum ?? 0) + node.totalScore,
-            (parent?.nodeCount ?? 0) + 1,
-            (parent?.transitionScoreSum ?? 0) + t,
-            (parent?.transitionCount ?? 0) + 1,
-            (parent?.coveredMeters ?? 0) + (e - s) - inside,
-          ),
-          gap: (parent?.totalGapMeters ?? 0) + gap,
-          backtrack: (parent?.totalBacktrackMeters ?? 0) + backtrack,
-          overlap: (parent?.totalOverlapMeters ?? 0) + overlap,
-          count: (parent?.nodeCount ?? 0) + 1,
+          objective,
+          gap: (parent ? parent.totalGapMeters : 0) + gap,
+          backtrack: (parent ? parent.totalBacktrackMeters : 0) + backtrack,
+          overlap: (parent ? parent.totalOverlapMeters : 0) + overlap,
+          count,
         };
-        if (top.length === keep && better(c, top[keep - 1]!) >= 0) return;
+        if (worst && better(c, worst) >= 0) return;
         let at = top.length;
         while (at > 0 && better(c, top[at - 1]!) < 0) at -= 1;
         top.splice(at, 0, c);
