@@ -64,7 +64,7 @@ if (!existsSync(binary)) {
           `real window (WebKitGTK), ${featureCount} road features, route ${points.length} points: last geometry answer → attribution median ${median(runs.map((r) => r.afterLastAnswerMs)).toFixed(0)} ms ` +
             `(min ${Math.min(...runs.map((r) => r.afterLastAnswerMs)).toFixed(0)}, max ${Math.max(...runs.map((r) => r.afterLastAnswerMs)).toFixed(0)}); ` +
             `whole matching median ${median(runs.map((r) => r.elapsedMs)).toFixed(0)} ms; longest gap of a zero-delay timer on the page median ${median(runs.map((r) => r.longestGapMs)).toFixed(0)} ms ` +
-            `(max ${Math.max(...runs.map((r) => r.longestGapMs)).toFixed(0)}; the same page idle for 4 s: median ${median(idle).toFixed(0)} ms, max ${Math.max(...idle).toFixed(0)}); ${last.pages} pages, ${last.message!.result!.candidates?.length ?? 0} candidates, ${matchedKm.toFixed(1)} km matched, ` +
+            `(max ${Math.max(...runs.map((r) => r.longestGapMs)).toFixed(0)}; the page's own longest handler median ${median(runs.map((r) => r.longestHandlerMs)).toFixed(1)} ms, max ${Math.max(...runs.map((r) => r.longestHandlerMs)).toFixed(1)}; the same page idle for 4 s: median ${median(idle).toFixed(0)} ms, max ${Math.max(...idle).toFixed(0)}); ${last.pages} pages, ${last.message!.result!.candidates?.length ?? 0} candidates, ${matchedKm.toFixed(1)} km matched, ` +
             `status ${last.message!.result!.status}; ${runs.length} runs`,
         );
       }

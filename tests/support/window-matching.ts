@@ -19,6 +19,8 @@ export interface WindowMatchingRun {
   readonly afterLastAnswerMs: number;
   /** The longest gap between runs of a zero-delay timer on the page: an upper bound on its longest task. */
   readonly longestGapMs: number;
+  /** The longest the page's own part took at once: a message from the worker, or an answer passed on to it. */
+  readonly longestHandlerMs: number;
   readonly pages: number;
 }
 
@@ -26,20 +28,21 @@ export interface WindowMatchingRun {
 export const RUN_MATCHING_IN_WINDOW = `
   const [workerPath, route, done] = arguments;
   const started = performance.now();
-  let lastAnswer = started, pages = 0, longest = 0, last = started, running = true;
+  let lastAnswer = started, pages = 0, longest = 0, last = started, running = true, handler = 0;
+  const timed = (work) => { const t = performance.now(); const value = work(); handler = Math.max(handler, performance.now() - t); return value; };
   const probe = () => { const now = performance.now(); longest = Math.max(longest, now - last); last = now; if (running) setTimeout(probe, 0); };
   setTimeout(probe, 0);
-  const finish = (value) => { running = false; worker.terminate(); done({ ...value, elapsedMs: performance.now() - started, afterLastAnswerMs: performance.now() - lastAnswer, longestGapMs: longest, pages }); };
+  const finish = (value) => { running = false; worker.terminate(); done({ ...value, elapsedMs: performance.now() - started, afterLastAnswerMs: performance.now() - lastAnswer, longestGapMs: longest, longestHandlerMs: handler, pages }); };
   const worker = new Worker(workerPath, { type: 'module' });
   worker.onerror = (event) => finish({ error: String(event.message || 'worker error') });
   worker.onmessage = async (event) => {
-    const m = event.data;
+    const m = timed(() => event.data);
     if (m.type !== 'fetch') return finish({ message: m });
     try {
-      const answer = await window.__FRELKA_INVOKE__('fetch_vegagerdin_json', { resource: 'road-geometry', query: m.query });
+      const answer = await timed(() => window.__FRELKA_INVOKE__('fetch_vegagerdin_json', { resource: 'road-geometry', query: m.query }));
       lastAnswer = performance.now();
       pages += 1;
-      worker.postMessage({ type: 'page', job: m.job, request: m.request, status: Number(answer.status), body: answer.body });
+      timed(() => worker.postMessage({ type: 'page', job: m.job, request: m.request, status: Number(answer.status), body: answer.body }));
     } catch (error) {
       worker.postMessage({ type: 'page-failed', job: m.job, request: m.request, message: String(error) });
     }
