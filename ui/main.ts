@@ -28,5 +28,28 @@ if (typeof __FRELKA_MAP_CHECK__ !== 'undefined' && __FRELKA_MAP_CHECK__ && new U
   void import('./roads/view/check/journey-check');
 }
 
-if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', run, { once: true });
-else run();
+/**
+ * The boot builds the scene and the cards and decodes and grades the artwork,
+ * several hundred milliseconds on a software painter. The document's own
+ * frame (its background, the bar and the current-conditions card waiting for
+ * its values) is painted first: WebKit holds back the first paint of a page
+ * this short of text until its load event, which the artwork would delay, so
+ * the boot waits for the load event and two frames. A page out of view paints
+ * no frames, hence the timer.
+ */
+function afterFirstFrame(callback: () => void): void {
+  let started = false;
+  const once = () => {
+    if (started) return;
+    started = true;
+    callback();
+  };
+  const loaded = () => {
+    requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(once, 0)));
+    setTimeout(once, 250);
+  };
+  if (document.readyState === 'complete') loaded();
+  else window.addEventListener('load', loaded, { once: true });
+}
+
+afterFirstFrame(run);

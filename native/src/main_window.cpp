@@ -26,6 +26,10 @@ WebKitWebContext* create_web_context(const AppContext& context) {
       "base-data-directory", data_dir, "base-cache-directory", cache_dir, nullptr);
   WebKitWebContext* web_context = webkit_web_context_new_with_website_data_manager(data);
   g_object_unref(data);
+  // One page served from the program itself: no back-forward pages, and no
+  // memory cache keeping decoded images nothing shows any more (the scene's
+  // sources once their graded copies are made).
+  webkit_web_context_set_cache_model(web_context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
   return web_context;
 }
 

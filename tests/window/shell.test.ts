@@ -203,8 +203,11 @@ describe('the program window', () => {
     expect(await invoke('fetch_imo_hazard', { resource: 'Volcano', query: '' })).toEqual({
       ok: false, message: 'Unsupported IMO hazard resource.', isError: true,
     });
-    // The cards' own requests go on meanwhile; none of these reached a service.
-    const reached = (await fixture.requests()).filter((r) => r.resource === 'imo-observations-hour' || r.path.endsWith('/Volcano'));
+    // The cards' own requests go on meanwhile (the national summary's hourly
+    // observations among them, each for a region); none of these reached a service.
+    const reached = (await fixture.requests()).filter(
+      (r) => (r.resource === 'imo-observations-hour' && !r.query.includes('region_id=')) || r.path.endsWith('/Volcano'),
+    );
     expect(reached).toEqual([]);
     expect((await invoke('fetch_imo_xml', { query: '' })).ok).toBe(true);
   });

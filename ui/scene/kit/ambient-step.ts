@@ -1,10 +1,10 @@
-// The slow ambient motions (artwork drift, camera, parallax) cross about a
-// pixel a second, and each move repaints the whole window on a software
-// painter. They step together on one shared clock, so the moves of one
-// second land in one repaint instead of one each.
+// The slow ambient motions (artwork drift, camera, parallax) cross well under
+// a pixel a second each, and every move repaints the whole window on a
+// software painter (60–70 ms here). They step together on one shared clock,
+// every two seconds, so their moves land in one repaint at most per step.
 
 /** How often the ambient motions step. */
-export const AMBIENT_STEP_MILLISECONDS = 1000;
+export const AMBIENT_STEP_MILLISECONDS = 2000;
 
 /** Time until the next shared step after `now` (performance.now() time). */
 export function untilAmbientStep(now: number, period = AMBIENT_STEP_MILLISECONDS): number {

@@ -25,6 +25,9 @@ export const canvasArtworkBaker: ArtworkBaker = {
       context.drawImage(image, 0, 0);
       // Throws for an image from another origin; the live filter then stays.
       const pixels = context.getImageData(0, 0, width, height);
+      // The canvas's own buffer can go at once, not when it is collected.
+      canvas.width = 0;
+      canvas.height = 0;
       gradePixels(pixels.data, grade);
       return URL.createObjectURL(new Blob([bitmapFile(pixels.data, width, height)], { type: 'image/bmp' }));
     } catch {

@@ -131,7 +131,7 @@ describe('ArtworkManager', () => {
         expect(frames.pending).toBe(0);
         const before = artwork().style.getPropertyValue('--scene-shift-x');
         frames.clock = 20_000;
-        vi.advanceTimersByTime(1000);
+        vi.advanceTimersByTime(2000);
         expect(artwork().style.getPropertyValue('--scene-shift-x')).not.toBe(before);
         expect(frames.pending).toBe(0);
         host.setAttribute(attribute, 'changed');
