@@ -35,7 +35,7 @@ if (typeof __FRELKA_MAP_CHECK__ !== 'undefined' && __FRELKA_MAP_CHECK__ && new U
  * its values) is painted first: WebKit holds back the first paint of a page
  * this short of text until its load event, which the artwork would delay, so
  * the boot waits for the load event and two frames. A page out of view paints
- * no frames, hence the timer.
+ * no frames: it boots at once, and the timer covers one hidden meanwhile.
  */
 function afterFirstFrame(callback: () => void): void {
   let started = false;
@@ -45,8 +45,12 @@ function afterFirstFrame(callback: () => void): void {
     callback();
   };
   const loaded = () => {
+    if (document.visibilityState === 'hidden') {
+      once();
+      return;
+    }
     requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(once, 0)));
-    setTimeout(once, 250);
+    setTimeout(once, 1500);
   };
   if (document.readyState === 'complete') loaded();
   else window.addEventListener('load', loaded, { once: true });

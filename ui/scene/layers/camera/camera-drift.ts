@@ -95,7 +95,8 @@ export class CameraDrift {
 
   private step(): void {
     if (isLegacyGraphics(this.scene)) {
-      if (this.state.enabled) this.reset();
+      // Also before the first step: the subscribers hear of the legacy switch.
+      this.reset();
       this.publish(0, true);
       return;
     }
