@@ -13,7 +13,7 @@ import { publishSceneWeather, SceneRuntime, SkyPhaseControls, skyPhaseOf, type S
 import type { AppShellOptions, DataMode, DeveloperPanelPort } from './app-shell-types';
 import { CurrentCardView, unknownFacts, type CurrentCardFacts } from './current-card-view';
 import { currentWeatherSources, requestCurrentWeather, type CurrentWeatherSources, type LateParts } from './current-weather-request';
-import { enterLiveMode, enterMockMode, initialDataMode, SimulationMode, writeProviderLabel } from './data-modes';
+import { enterLiveMode, enterMockMode, initialDataMode, showsTestData, SimulationMode, writeProviderLabel } from './data-modes';
 import { writeProviderError, writeProviderLoading, writeProviderResult, writeUvIndex, writeVisualPreset } from './provider-attributes';
 import { farStationKm } from './far-station';
 import { withSunTimes, withWeather } from './scene-updates';
@@ -22,7 +22,7 @@ import { ImoStationLocator } from '../imo';
 import { toSceneWeather } from '../model';
 import { MOCK_PROVIDER_ID, type EngineResult } from '../providers';
 import type { LastKnown } from '../../core/cache';
-import { hasScenePreview, PREVIEW_MARK_ATTRIBUTES } from '../../scene/developer/scene-previews';
+import { PREVIEW_MARK_ATTRIBUTES } from '../../scene/developer/scene-previews';
 
 export type { AppShellOptions, DataMode, DeveloperPanelCallbacks, DeveloperPanelPort } from './app-shell-types';
 
@@ -80,7 +80,8 @@ export class AppShellController {
       onRefresh: () => { if (this.developerDataMode === 'live') void this.refreshProviderWeather(); },
       onTextsChange: () => this.renderInterface(this.runtime.getState()),
       // A preview forced on the scene makes what is shown test data, whatever the mode.
-      onSceneChange: () => this.renderInterface(this.runtime.getState()),
+      // Only the label is rewritten: the scene's weather is not published again.
+      onSceneChange: () => this.writeDataLabel(),
       sceneAttributes: PREVIEW_MARK_ATTRIBUTES,
       // The last live reading per place stands in, marked as not live, at start and
       // when every live source fails, ahead of the built-in record.
@@ -293,15 +294,12 @@ export class AppShellController {
     if (this.developerDataMode === 'simulation') this.simulation.followSky(phase);
     publishSceneWeather(this.scene, state.weather);
     view.write(state, phase, this.developerDataMode, this.facts);
-    writeProviderLabel(this.scene.ownerDocument, this.showsTestData(), (key) => this.localization.t(key));
+    this.writeDataLabel();
     if (this.variant === 'clear') writeUvIndex(this.scene, this.facts.uvIndex);
   };
 
-  /** Mock or simulated data, a preset, the built-in record or a scene preview: not live. */
-  private showsTestData(): boolean {
-    const { weatherSource: source, answeringProviderId } = this.facts;
-    if (this.developerDataMode !== 'live' || source === 'preset' || source === 'simulation') return true;
-    return (source === 'provider' && answeringProviderId === MOCK_PROVIDER_ID) || hasScenePreview(this.scene);
+  private writeDataLabel(): void {
+    if (this.view) writeProviderLabel(this.scene.ownerDocument, showsTestData(this.developerDataMode, this.facts, this.scene), (key) => this.localization.t(key));
   }
 
   private enterLive(): void {

@@ -5,6 +5,9 @@ import type { UiVariant } from '../../core/config/settings';
 import type { SkyPhase } from '../../scene';
 import type { DataMode, WeatherEngine } from './app-shell-types';
 import { SimulationAuroraScore } from './simulation-aurora-score';
+import type { CurrentCardFacts } from './current-card-view';
+import { hasScenePreview } from '../../scene/developer/scene-previews';
+import { MOCK_PROVIDER_ID } from '../providers';
 
 /** Development builds of the classic variant start on the built-in record. */
 export function initialDataMode(developerTools: boolean, variant: UiVariant): DataMode {
@@ -20,6 +23,13 @@ export function enterLiveMode(scene: HTMLElement, engine: WeatherEngine): void {
 export function enterMockMode(scene: HTMLElement, engine: WeatherEngine): void {
   engine.setActiveProvider('mock');
   scene.setAttribute('data-provider-mode', 'mock');
+}
+
+/** Mock or simulated data, a preset, the built-in record or a scene preview: not live. */
+export function showsTestData(mode: DataMode, facts: CurrentCardFacts, scene: HTMLElement): boolean {
+  const { weatherSource: source, answeringProviderId } = facts;
+  if (mode !== 'live' || source === 'preset' || source === 'simulation') return true;
+  return (source === 'provider' && answeringProviderId === MOCK_PROVIDER_ID) || hasScenePreview(scene);
 }
 
 /**
