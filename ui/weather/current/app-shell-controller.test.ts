@@ -387,9 +387,13 @@ describe('AppShellController, developer data modes', () => {
     expect(text('.provider-label')).toBe('Lifandi gögn · Veðurstofa Íslands o.fl.');
     expect(text('#developer-data-mode-indicator')).toBe('Gagnahamur: lifandi gögn');
 
+    // A preview changes the label only: the scene's weather is not published again over it.
+    const published: Event[] = [];
+    scene.addEventListener(SCENE_WEATHER_CHANGE_EVENT, (event) => published.push(event));
     scene.setAttribute('data-rain-preview-rate', '5');
     await flush();
     expect(text('.provider-label')).toBe('Scene Engine · prufugögn');
+    expect(published).toEqual([]);
     scene.removeAttribute('data-rain-preview-rate');
     await flush();
     expect(text('.provider-label')).toBe('Lifandi gögn · Veðurstofa Íslands o.fl.');
