@@ -136,5 +136,15 @@ describe('the route map', () => {
     await page.keyboard.press('Escape');
     expect(await page.$eval('#frelka-map-preview', (el) => (el as HTMLElement).hidden)).toBe(true);
     expect(await page.evaluate(() => document.activeElement?.hasAttribute('data-journey-map'))).toBe(true);
+
+    // Opened again, the same drawing stays, its red line included, and no closure is asked for again.
+    const drawing = await page.$eval('#frelka-map-preview', (el) => (el as HTMLElement).dataset.frelkaMapDrawing);
+    await fixture.clearRequests();
+    await page.click('#journey-panel [data-journey-map]');
+    await page.waitForSelector('#frelka-map-preview:not([hidden])');
+    await page.waitForTimeout(500);
+    expect(await page.$eval('#frelka-map-preview', (el) => (el as HTMLElement).dataset.frelkaMapDrawing)).toBe(drawing);
+    expect(await page.locator('[data-frelka-map-verified-closure-count="1"]').count()).toBe(1);
+    expect(await fixture.requests('vegagerdin-road-status')).toHaveLength(0);
   });
 });

@@ -75,7 +75,8 @@ export class RouteMapPreview {
 
   /** Opens the map for a result (or the latest); without any result there is no map to open. */
   show(result?: JourneyResult): void {
-    if (result) this.handleResult(result);
+    // The result the map already has is not drawn (and its closures checked) again on every press.
+    if (result && result !== this.pendingResult) this.handleResult(result);
     const surface = this.surface;
     if (!surface) return;
     surface.open(document.activeElement);
