@@ -1,20 +1,18 @@
 // The full-window map of the last planned journey: the route, a marker per
 // checkpoint coloured by the road condition there with its popup and badge,
 // the closure notice and, once verified afresh, the closed road section in red.
-import type { MapGeoJSONFeature, MapMouseEvent, Marker, Popup } from 'maplibre-gl';
+import type { MapGeoJSONFeature, MapMouseEvent, Popup } from 'maplibre-gl';
 import '../../styles/route-map.css';
 import { ListenerGroup } from '../../core/helpers';
 import { localization, LANGUAGE_CHANGE_EVENT } from '../../core/i18n';
 import { isNativeShell } from '../../core/transport';
 import { createDomPopup, createMap, fitToPositions, MapSurface, mapText, unavailableReasonText, type FrelkaMap } from '../../map';
 import type { JourneyResult } from '../journey/model';
-import { assessmentTitle, localDataAt } from '../view';
 import { verifyClosures, type ClosureSources, type VerifiedClosedLine } from './closure-verification';
 import { addClosedSegments, addRoute, CLOSED_LINE, removeDrawn } from './route-map-layers';
-import {
-  badgeElement, closureNotice, CONDITION_COLOURS, DESTINATION_COLOUR, fillLegend, knownCondition, markerElement, NO_DATA_COLOUR,
-} from './route-map-parts';
-import { checkpointPopup, closedLinePopup, type PopupTexts } from './route-map-popups';
+import { drawMarkers, retranslateMarkers, type DrawnMarker } from './route-map-markers';
+import { closureNotice, fillLegend } from './route-map-parts';
+import { closedLinePopup, type PopupTexts } from './route-map-popups';
 
 export const MAP_PREVIEW_SHOWN_EVENT = 'frelka:map-preview-shown';
 
@@ -23,11 +21,6 @@ export interface RouteMapOptions {
   readonly sources?: ClosureSources;
   /** Visibility mode; on in the clear interface and inside the program window by default. */
   readonly visibility?: boolean;
-}
-
-interface DrawnMarker {
-  readonly marker: Marker;
-  readonly checkpointIndex: number;
 }
 
 type LineClick = (event: MapMouseEvent & { features?: MapGeoJSONFeature[] }) => void;
@@ -139,7 +132,7 @@ export class RouteMapPreview {
     if (positions.length < 2) return;
     this.showNotice(result);
     addRoute(handle.map, positions, this.visibility);
-    this.addMarkers(result);
+    this.markers = drawMarkers(this.handle!, result, this.texts(result));
     fitToPositions(handle.map, positions, { padding: 55, maxZoom: 9 });
     handle.map.once('idle', () => { if (this.drawing === drawing) surface.element.dataset.mapState = 'drawn'; });
     void this.verify(result, drawing);
@@ -171,28 +164,6 @@ export class RouteMapPreview {
     this.lineClick = click;
     handle.map.on('click', CLOSED_LINE, click);
     this.showNotice(result);
-  }
-
-  private addMarkers(result: JourneyResult): void {
-    const { map, library } = this.handle!;
-    const last = result.checkpoints.length - 1;
-    // Origin, destination, then the rest, as the popups are rebuilt in this order too.
-    const order = [0, last, ...result.checkpoints.map((_, i) => i).filter((i) => i !== 0 && i !== last)].filter((i, n, all) => i >= 0 && all.indexOf(i) === n);
-    for (const index of order) {
-      const checkpoint = result.checkpoints[index]!;
-      const local = localDataAt(result, checkpoint);
-      const condition = knownCondition(local.roadConditions);
-      // The origin too is coloured by what is known there: a green start would read as a clear road.
-      const colour = checkpoint.type === 'destination' ? DESTINATION_COLOUR : condition ? CONDITION_COLOURS[condition.level] : NO_DATA_COLOUR;
-      const element = markerElement(colour, condition?.level ?? 'none', checkpoint.id);
-      const texts = this.texts(result);
-      const badge = badgeElement(local.assessment.level, assessmentTitle(local.assessment.level, local.assessment.reasons, texts.t, texts.names));
-      if (badge) element.append(badge);
-      const marker = new library.Marker({ element }).setLngLat([checkpoint.longitude, checkpoint.latitude])
-        .setPopup(createDomPopup(library, checkpointPopup(texts, checkpoint, result.route.origin.name, local), { offset: 24 }))
-        .addTo(map);
-      this.markers.push({ marker, checkpointIndex: index });
-    }
   }
 
   private showNotice(result: JourneyResult): void {
@@ -241,20 +212,6 @@ export class RouteMapPreview {
     const handle = this.handle;
     if (!result || !handle) return;
     this.showNotice(result);
-    const texts = this.texts(result);
-    for (const { marker, checkpointIndex } of this.markers) {
-      const checkpoint = result.checkpoints[checkpointIndex]!;
-      const local = localDataAt(result, checkpoint);
-      const badge = marker.getElement().querySelector<HTMLElement>('[data-frelka-map-badge]');
-      if (badge) {
-        const title = assessmentTitle(local.assessment.level, local.assessment.reasons, texts.t, texts.names);
-        badge.title = title;
-        badge.setAttribute('aria-label', title);
-      }
-      const wasOpen = marker.getPopup()?.isOpen() ?? false;
-      marker.getPopup()?.remove();
-      marker.setPopup(createDomPopup(handle.library, checkpointPopup(texts, checkpoint, result.route.origin.name, local), { offset: 24 }));
-      if (wasOpen) marker.togglePopup();
-    }
+    retranslateMarkers(this.markers, handle, result, this.texts(result));
   }
 }
