@@ -28,8 +28,10 @@ async function photograph(entry: SceneWeatherCase): Promise<Seen> {
   try {
     await session.setWindowRect(1280, 800);
     await session.waitFor(`document.getElementById('scene') && document.getElementById('scene').dataset.bootState === 'ready'`, 30_000);
-    // The cards grow the scene element while they load, and each resize
-    // renders the scene again with the fixture's weather: wait first.
+    // The current card's own answer would replace the weather put in below:
+    // wait for it. The cards grow the scene element while they load, and each
+    // resize renders the scene again with the fixture's weather: wait again.
+    await session.waitFor(`document.getElementById('scene').dataset.providerStatus === 'ready'`, 30_000);
     await sleep(4000);
     const button = await session.findElement('#toggle-time');
     // The sky-phase button sets the scene state's time and light (and so the solar shade).
