@@ -63,6 +63,8 @@ describe('the route map', () => {
       ['fjardarheidi', 'closed', 'rgb(255, 93, 93)'],
     ]);
     expect(await page.$$eval('[data-frelka-map-badge="red"]', (els) => els.length)).toBe(3);
+    // The whole route has a known condition: no stretch is drawn as unknown.
+    expect(await page.$eval(map, (el) => (el as HTMLElement).dataset.frelkaMapUnknownStretches)).toBe('0');
     await viewportScreenshot(page, 'journey-map-chromium-is.png');
 
     await page.click('.frelka-route-marker[data-checkpoint-id="fjardarheidi"]');
@@ -130,6 +132,8 @@ describe('the route map', () => {
     // Markers on the closed stretch are red; the origin, with no road data of its own, is grey, not green.
     const levels = await page.$$eval('.frelka-route-marker', (els) => els.map((el) => (el as HTMLElement).dataset.conditionLevel));
     expect(levels).toContain('closed');
+    // Stretches without road data are drawn grey over the route, never left in the route's colour.
+    expect(Number(await page.$eval('#frelka-map-preview', (el) => (el as HTMLElement).dataset.frelkaMapUnknownStretches))).toBeGreaterThan(0);
     expect(await page.$eval('.frelka-route-marker[data-checkpoint-id="reykjavik"]', (el) => getComputedStyle(el).backgroundColor)).not.toBe('rgb(65, 209, 125)');
     await page.waitForSelector('#frelka-map-preview[data-map-state="drawn"]', { timeout: 30_000 });
     await viewportScreenshot(page, 'journey-panel-map-chromium.png');

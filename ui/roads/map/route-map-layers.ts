@@ -6,6 +6,8 @@ import type { VerifiedClosedLine } from './closure-verification';
 export const ROUTE_SOURCE = 'frelka-route';
 export const ROUTE_GLOW = 'frelka-route-glow';
 export const ROUTE_LINE = 'frelka-route-line';
+export const UNKNOWN_SOURCE = 'frelka-route-unknown';
+export const UNKNOWN_LINE = 'frelka-route-unknown-line';
 export const CLOSED_SOURCE = 'frelka-official-closed-segments';
 export const CLOSED_OUTLINE = 'frelka-official-closed-outline';
 export const CLOSED_LINE = 'frelka-official-closed-line';
@@ -32,6 +34,21 @@ export function addRoute(map: MapLibreMap, positions: readonly (readonly [number
   });
 }
 
+/** The stretches without road data, grey over the route line. */
+export function addUnknownStretches(map: MapLibreMap, lines: readonly (readonly (readonly [number, number])[])[], visibility: boolean): void {
+  map.addSource(UNKNOWN_SOURCE, {
+    type: 'geojson',
+    data: {
+      type: 'FeatureCollection',
+      features: lines.map((line) => ({ type: 'Feature', properties: {}, geometry: { type: 'LineString', coordinates: line.map((p) => [p[0], p[1]]) } })),
+    },
+  });
+  map.addLayer({
+    id: UNKNOWN_LINE, type: 'line', source: UNKNOWN_SOURCE, layout: { 'line-cap': 'butt', 'line-join': 'round' },
+    paint: { 'line-color': '#9aa6b2', 'line-width': visibility ? (byZoom([[4, 8], [8, 10], [12, 12], [16, 16]]) as number) : 4, 'line-opacity': 1 },
+  });
+}
+
 export function addClosedSegments(map: MapLibreMap, lines: readonly VerifiedClosedLine[], visibility: boolean): void {
   map.addSource(CLOSED_SOURCE, {
     type: 'geojson',
@@ -55,6 +72,6 @@ export function addClosedSegments(map: MapLibreMap, lines: readonly VerifiedClos
 
 /** Removes the layers and sources that exist, layers first. */
 export function removeDrawn(map: MapLibreMap): void {
-  for (const layer of [CLOSED_LINE, CLOSED_OUTLINE, ROUTE_LINE, ROUTE_GLOW]) if (map.getLayer(layer)) map.removeLayer(layer);
-  for (const source of [CLOSED_SOURCE, ROUTE_SOURCE]) if (map.getSource(source)) map.removeSource(source);
+  for (const layer of [CLOSED_LINE, CLOSED_OUTLINE, UNKNOWN_LINE, ROUTE_LINE, ROUTE_GLOW]) if (map.getLayer(layer)) map.removeLayer(layer);
+  for (const source of [CLOSED_SOURCE, UNKNOWN_SOURCE, ROUTE_SOURCE]) if (map.getSource(source)) map.removeSource(source);
 }
