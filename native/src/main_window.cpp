@@ -9,6 +9,7 @@
 #include "automation.h"
 #include "invoke_bridge.h"
 #include "link_opener.h"
+#include "network_watch.h"
 #ifdef FRELKA_STARTUP_TRACE
 #include "startup_trace.h"
 #endif
@@ -62,6 +63,7 @@ GtkWindow* open_main_window(const AppContext& context, GtkApplication* applicati
   g_object_unref(content);
   install_invoke_bridge(view, content, context.commands);
   install_link_opener(view, content);
+  install_network_watch(view, content);
   if (automated) attach_automation(web_context, view, context.identity);
 #ifdef FRELKA_STARTUP_TRACE
   trace_startup(view, content);

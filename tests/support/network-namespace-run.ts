@@ -9,7 +9,7 @@ import { ProgramSandbox } from './program';
 import { WebDriverSession } from './webdriver';
 
 const CARDS = ['forecast-panel', 'warnings-panel', 'earth-panel', 'volcano-panel', 'aurora-panel'];
-const STATE = `return { online: navigator.onLine, cards: Object.fromEntries(${JSON.stringify(CARDS)}.map((id) => {
+const STATE = `return { shell: document.documentElement.dataset.shellNetwork ?? null, cards: Object.fromEntries(${JSON.stringify(CARDS)}.map((id) => {
   const card = document.getElementById(id);
   const note = card?.querySelector(':scope > .card-last-known, :scope > .dashboard-module-content > .card-last-known');
   return [id, { live: card?.dataset.live ?? null, note: note?.textContent ?? null }];
@@ -34,14 +34,15 @@ try {
   fixture.state.clearRequests();
   route('add');
   let began = Date.now();
-  await s.waitFor(`navigator.onLine && ${JSON.stringify(CARDS)}.every((id) => document.getElementById(id)?.dataset.live === 'true')`, 30_000);
+  await s.waitFor(`${JSON.stringify(CARDS)}.every((id) => document.getElementById(id)?.dataset.live === 'true')`, 30_000);
   report.onlineAfterMs = Date.now() - began;
   report.online = await s.execute(STATE);
   report.asked = [...new Set(fixture.state.requests().map((request) => request.resource))];
 
   route('del');
   began = Date.now();
-  await s.waitFor(`!navigator.onLine`, 30_000);
+  await s.waitFor(`${JSON.stringify(CARDS)}.every((id) => document.getElementById(id)?.querySelector(
+    ':scope > .card-last-known, :scope > .dashboard-module-content > .card-last-known')?.textContent.startsWith('Ekkert netsamband'))`, 30_000);
   report.offlineAfterMs = Date.now() - began;
   report.offline = await s.execute(STATE);
 } catch (error) {

@@ -1,7 +1,8 @@
 // The machine's network coming and going, as GLib's network monitor reports
-// it to the engine: the program runs in a network namespace of its own whose
-// default route is added and removed (tests/support/network-namespace-run.ts).
-// The cards say "offline" without a route, and refresh at once when it comes.
+// it to the shell (and the engine): the program runs in a network namespace of
+// its own whose default route is added and removed
+// (tests/support/network-namespace-run.ts). The cards say "offline" without a
+// route, and refresh at once when it comes.
 import { spawnSync } from 'node:child_process';
 import { describe, expect, it } from 'vitest';
 
@@ -9,7 +10,7 @@ import { describe, expect, it } from 'vitest';
 const namespaces = spawnSync('unshare', ['-rn', 'ip', 'link', 'set', 'lo', 'up'], { stdio: 'ignore' }).status === 0;
 
 interface CardState { live: string | null; note: string | null }
-interface State { online: boolean; cards: Record<string, CardState> }
+interface State { shell: string | null; cards: Record<string, CardState> }
 
 describe('the network in the program window', () => {
   it.skipIf(!namespaces)('says offline without a route, refreshes every card when it comes, and says offline again when it goes', () => {
@@ -23,17 +24,16 @@ describe('the network in the program window', () => {
     };
     expect(report.error).toBeUndefined();
 
-    expect(report.start.online).toBe(false);
+    expect(report.start.shell).toBe('offline');
     for (const [id, card] of Object.entries(report.start.cards)) {
       expect(card, id).toMatchObject({ live: 'false' });
       expect(card.note, id).toMatch(/^Ekkert netsamband · /);
     }
     // Back online: every card asked its service again and is live, without its timer.
-    expect(report.online.online).toBe(true);
+    expect(report.online.shell).toBe('online');
     for (const [id, card] of Object.entries(report.online.cards)) expect(card, id).toEqual({ live: 'true', note: null });
     expect(report.asked).toEqual(expect.arrayContaining(['imo-quakes', 'imo-volcano', 'imo-cap', 'swpc-kp', 'vegagerdin-road-status']));
-    expect(report.offline.online).toBe(false);
+    expect(report.offline.shell).toBe('offline');
     for (const [id, card] of Object.entries(report.offline.cards)) expect(card.note, id).toMatch(/^Ekkert netsamband · /);
-    console.info(`network: online seen after ${report.onlineAfterMs} ms, offline after ${report.offlineAfterMs} ms`);
   }, 180_000);
 });

@@ -189,6 +189,27 @@ describe('CardLifecycle last known answers and the network', () => {
     expect(Object.keys(localStorage)).toHaveLength(1);
   });
 
+  it('follows the shell\'s network reports too, refreshing once when both sources say the network is back', () => {
+    const onRefresh = vi.fn();
+    const element = document.createElement('section');
+    started({ refreshIntervalMs: PERIOD, onRefresh, element: () => element });
+    const shell = (online: unknown) => window.dispatchEvent(new CustomEvent('frelka-network', { detail: { online } }));
+    shell(false);
+    expect(element.querySelector('.card-last-known')?.textContent).toBe('Ekkert netsamband · Ekki í beinni');
+    // The engine's own event for the same change comes later and changes nothing.
+    const online = vi.spyOn(navigator, 'onLine', 'get').mockReturnValue(false);
+    window.dispatchEvent(new Event('offline'));
+    shell('no');
+    expect(element.dataset.live).toBe('false');
+    shell(true);
+    expect(onRefresh).toHaveBeenCalledTimes(1);
+    expect(element.dataset.live).toBe('true');
+    online.mockReturnValue(true);
+    window.dispatchEvent(new Event('online'));
+    expect(onRefresh).toHaveBeenCalledTimes(1);
+    online.mockRestore();
+  });
+
   it('says so at once when the machine goes offline, and refreshes when it is back', () => {
     const onRefresh = vi.fn();
     const element = document.createElement('section');

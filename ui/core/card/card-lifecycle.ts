@@ -10,6 +10,7 @@ import { ListenerGroup } from '../helpers/listener-group';
 import { LANGUAGE_CHANGE_EVENT } from '../i18n/types';
 import { UNITS_CHANGE_EVENT } from '../units/unit-types';
 import { DEVELOPER_MODE_ATTRIBUTE } from './developer-mode';
+import { isOffline, NETWORK_CHANGE_EVENT, watchNetwork } from './network-state';
 import { bootRequestGate, type RequestGate } from './request-gate';
 
 export interface CardLifecycleOptions {
@@ -46,10 +47,6 @@ export interface CardLifecycleOptions {
 export type CardAnswer<T> =
   | { readonly ok: true; readonly value: T; readonly lastKnown?: LastKnown<T> | null }
   | { readonly ok: false; readonly error: unknown; readonly lastKnown?: LastKnown<T> | null };
-
-function isOffline(): boolean {
-  return typeof navigator !== 'undefined' && navigator.onLine === false;
-}
 
 export class CardLifecycle {
   private readonly listeners = new ListenerGroup();
@@ -96,11 +93,11 @@ export class CardLifecycle {
     }
     // Offline the card says so at once; back online it refreshes without
     // waiting for its timer.
-    this.listen(window, 'offline', () => this.markNetwork());
+    watchNetwork();
     this.listen(window, LANGUAGE_CHANGE_EVENT, () => { if (this.shownLastKnown || isOffline()) this.markNetwork(); });
-    this.listen(window, 'online', () => {
+    this.listen(window, NETWORK_CHANGE_EVENT, () => {
       this.markNetwork();
-      if (this.options.onRefresh) {
+      if (!isOffline() && this.options.onRefresh) {
         this.restartRefresh();
         this.options.onRefresh();
       }
