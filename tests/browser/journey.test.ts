@@ -104,4 +104,19 @@ describe('journey planner in chromium', () => {
     await state(page, 'aborted');
     expect(await page.$eval('[data-journey-result]', (el) => (el as HTMLElement).hidden)).toBe(true);
   });
+
+  it('routes through a stopover with its three locations and places the stopover among the checkpoints', async () => {
+    const page = await open();
+    await page.waitForSelector('#journey-panel[data-journey-mode="live"]:not([hidden])', { timeout: 30_000 });
+    await pick(page, 'origin', 'Reykjav', 'reykjavik');
+    await pick(page, 'via', 'Hólmav', 'holmavik');
+    await pick(page, 'destination', 'Akurey', 'akureyri');
+    await page.click('[data-journey-submit]');
+    await state(page, 'success');
+    const [routing] = await fixture.requests('valhalla-route');
+    expect(JSON.parse(routing!.body).locations).toHaveLength(3);
+    const names = await texts(page, '#journey-panel [data-journey-checkpoint-name]');
+    expect(names).toContain('Hólmavík');
+    expect(names.indexOf('Hólmavík')).toBeLessThan(names.indexOf('Blönduós'));
+  });
 });
