@@ -1,5 +1,6 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { localization } from '../../core/i18n';
+import { units } from '../../core/units';
 import { JourneyPlanner } from './journey-planner';
 import type { JourneyProviders, JourneyResult, Place, RoutingOutcome } from './model';
 import { createDemoProviderSet } from './provider-sets';
@@ -74,6 +75,9 @@ describe('the journey planner in demo mode', () => {
     localization.setLanguage('en');
     expect(text(planner, '[data-journey-duration]')).toBe('5 hr 30 min');
     localization.setLanguage('is');
+    units.setDistanceUnit('miles');
+    expect(text(planner, '[data-journey-total-distance]')).toBe('240 mi');
+    units.setDistanceUnit('kilometers');
   });
 
   it.each([
