@@ -160,8 +160,9 @@ export class RouteMapPreview {
     this.verified = lines;
     addClosedSegments(handle.map, lines, this.visibility);
     const click: LineClick = (event) => {
-      const status = event.features?.[0]?.properties?.status;
-      const line = lines.find((l) => l.status === status) ?? lines[0]!;
+      const p = event.features?.[0]?.properties ?? {};
+      const line = lines.find((l) => l.roadNumber === p.roadNumber && l.roadSection === p.roadSection && l.status === p.status);
+      if (!line) return;
       this.linePopup?.remove();
       this.linePopup = createDomPopup(handle.library, closedLinePopup(this.texts(result), line), { offset: 12 }).setLngLat(event.lngLat).addTo(handle.map);
     };
