@@ -32,7 +32,6 @@ export const routeMapMessages = {
     'journey.map.popup.roadCondition': 'Færð',
     'journey.map.popup.roadSource': 'Færðarheimild',
     'journey.map.popup.roadUnavailable': 'Færð: ekki tiltæk á þessum punkti',
-    'journey.map.popup.age': 'Gögn frá {time}',
   },
   en: {
     'journey.map.aria': 'Frelka journey map',
@@ -65,7 +64,6 @@ export const routeMapMessages = {
     'journey.map.popup.roadCondition': 'Road conditions',
     'journey.map.popup.roadSource': 'Road condition source',
     'journey.map.popup.roadUnavailable': 'Road conditions: unavailable at this point',
-    'journey.map.popup.age': 'Data from {time}',
   },
 } as const;
 
