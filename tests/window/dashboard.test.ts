@@ -15,6 +15,15 @@ const ORDER = `return [...document.querySelectorAll('#dashboard-modules > [data-
 const READY = `document.querySelector('#dashboard-modules > #volcano-panel') && document.querySelector('#dashboard-modules > #earth-panel')
   && document.getElementById('scene').dataset.bootState === 'ready'`;
 
+// Resolves true once the given boxes kept their place and size over three
+// readings 250 ms apart (false after 15 s).
+const SETTLED = `const done = arguments[arguments.length - 1];
+  const read = () => arguments[0].map((s) => { const b = document.querySelector(s).getBoundingClientRect(); return b.top + ':' + b.height; }).join('|');
+  let last = read(), same = 0, tries = 0;
+  const tick = () => { const now = read(); same = now === last ? same + 1 : 0; last = now; tries += 1;
+    if (same >= 3 || tries >= 60) done(same >= 3); else setTimeout(tick, 250); };
+  setTimeout(tick, 250);`;
+
 describe('the dashboard in the program window', () => {
   const fixture = new FixtureClient(inject('fixtureHttpOrigin'));
   let sandbox: ProgramSandbox;
@@ -51,6 +60,8 @@ describe('the dashboard in the program window', () => {
 
     // A real pointer drag: the aurora card's handle onto the top edge of the road-weather card above it.
     await session.execute(`document.querySelector('#vegagerdin-panel').scrollIntoView({ block: 'start' }); window.scrollBy(0, -80);`);
+    // Cards above may still be growing with their answers: measure once both boxes hold still.
+    expect(await session.executeAsync<boolean>(SETTLED, ['#aurora-panel', '#vegagerdin-panel'])).toBe(true);
     const box = (selector: string, top: boolean) => session.execute<{ x: number; y: number }>(
       `const box = document.querySelector(arguments[0]).getBoundingClientRect();
        return { x: Math.round(box.left + box.width / 2), y: Math.round(arguments[1] ? box.top + 10 : box.top + box.height / 2) };`,
