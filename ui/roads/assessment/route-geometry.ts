@@ -3,29 +3,20 @@
 // Route positions are in the route's own distance scale (`totalDistanceMeters`).
 
 import type { JourneyRoute, RoutePoint } from '../journey/model';
+import { checkRouteGeometry, haversineMeters, RouteProjector } from '../journey/route-geometry';
 import type { GeoPosition } from './records';
 
 const EARTH_RADIUS_METERS = 6_371_000;
 const RADIANS = Math.PI / 180;
 
-export function haversineMeters(a: GeoPosition, b: GeoPosition): number {
-  const dLat = (b.latitude - a.latitude) * RADIANS;
-  const dLon = (b.longitude - a.longitude) * RADIANS;
-  const h = Math.sin(dLat / 2) ** 2 + Math.cos(a.latitude * RADIANS) * Math.cos(b.latitude * RADIANS) * Math.sin(dLon / 2) ** 2;
-  return 2 * EARTH_RADIUS_METERS * Math.atan2(Math.sqrt(h), Math.sqrt(1 - h));
-}
+export { haversineMeters };
 
 /** At least two finite points in range and a length above 0. */
 export function isUsableGeometry(points: readonly RoutePoint[]): boolean {
-  if (points.length < 2) return false;
-  for (const p of points) {
-    if (!Number.isFinite(p.latitude) || !Number.isFinite(p.longitude)) return false;
-    if (Math.abs(p.latitude) > 90 || Math.abs(p.longitude) > 180) return false;
-  }
-  return cumulativeMeters(points)[points.length - 1]! > 0;
+  return checkRouteGeometry(points) === null;
 }
 
-export function cumulativeMeters(points: readonly RoutePoint[]): number[] {
+function cumulativeMeters(points: readonly RoutePoint[]): number[] {
   const out = [0];
   for (let i = 1; i < points.length; i += 1) out.push(out[i - 1]! + haversineMeters(points[i - 1]!, points[i]!));
   return out;
@@ -43,29 +34,12 @@ function planeOf(points: readonly RoutePoint[]): (p: GeoPosition) => [number, nu
   return (p) => [p.longitude * RADIANS * EARTH_RADIUS_METERS * scale, p.latitude * RADIANS * EARTH_RADIUS_METERS];
 }
 
-/** Where a position lies along the route; null for a route without usable geometry. */
+/** Where a position lies along the route (the planner's own projection); null for a route without usable geometry. */
 export function projectOntoRoute(route: JourneyRoute, position: GeoPosition): RouteProjection | null {
   const points = route.geometry.points;
   if (!isUsableGeometry(points)) return null;
-  const toPlane = planeOf(points);
-  const [px, py] = toPlane(position);
-  let best = { distance: Infinity, index: 0, fraction: 0 };
-  let [ax, ay] = toPlane(points[0]!);
-  for (let i = 1; i < points.length; i += 1) {
-    const [bx, by] = toPlane(points[i]!);
-    const dx = bx - ax;
-    const dy = by - ay;
-    const lengthSquared = dx * dx + dy * dy;
-    const fraction = lengthSquared === 0 ? 0 : Math.min(1, Math.max(0, ((px - ax) * dx + (py - ay) * dy) / lengthSquared));
-    const distance = Math.hypot(px - (ax + fraction * dx), py - (ay + fraction * dy));
-    if (distance < best.distance) best = { distance, index: i - 1, fraction };
-    ax = bx;
-    ay = by;
-  }
-  const lengths = cumulativeMeters(points);
-  const total = lengths[lengths.length - 1]!;
-  const along = lengths[best.index]! + best.fraction * (lengths[best.index + 1]! - lengths[best.index]!);
-  return { routePositionMeters: (along / total) * route.totalDistanceMeters, straightLineDistanceMeters: best.distance };
+  const { routePositionMeters, straightLineDistanceMeters } = new RouteProjector(points, route.totalDistanceMeters).project(position);
+  return { routePositionMeters, straightLineDistanceMeters };
 }
 
 export type Polygon = ReadonlyArray<readonly [latitude: number, longitude: number]>;

@@ -3,6 +3,7 @@
 // where nothing is known.
 import { NO_DATA_SOURCE_PREFIX } from '../assessment';
 import type { JourneyResult, RoutePoint } from '../journey/model';
+import { haversineMeters } from '../journey/route-geometry';
 
 type Position = readonly [number, number];
 const MIN_GAP_M = 100;
@@ -25,19 +26,11 @@ export function unknownStretches(result: JourneyResult): [number, number][] {
   return gaps;
 }
 
-const haversine = (a: RoutePoint, b: RoutePoint): number => {
-  const rad = Math.PI / 180;
-  const dLat = (b.latitude - a.latitude) * rad;
-  const dLon = (b.longitude - a.longitude) * rad;
-  const h = Math.sin(dLat / 2) ** 2 + Math.cos(a.latitude * rad) * Math.cos(b.latitude * rad) * Math.sin(dLon / 2) ** 2;
-  return 2 * 6_371_000 * Math.asin(Math.min(1, Math.sqrt(h)));
-};
-
 /** The route's geometry cut to each stretch, its distances scaled to the route's own total. */
 export function stretchLines(points: readonly RoutePoint[], total: number, stretches: readonly [number, number][]): Position[][] {
   if (points.length < 2 || stretches.length === 0) return [];
   const along = [0];
-  for (let i = 1; i < points.length; i += 1) along.push(along[i - 1]! + haversine(points[i - 1]!, points[i]!));
+  for (let i = 1; i < points.length; i += 1) along.push(along[i - 1]! + haversineMeters(points[i - 1]!, points[i]!));
   const scale = along[along.length - 1]! > 0 ? total / along[along.length - 1]! : 0;
   const at = (meters: number): Position => {
     const target = meters / (scale || 1);
