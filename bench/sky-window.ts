@@ -42,11 +42,16 @@ let driverPid = 0;
 /** The program's processes (program, web and network processes), not the driver nor this script's helpers. */
 const tree = () => descendants(driverPid);
 
+/** BENCH_PROBE=off: the weathers keep their motion however slow the machine (automation builds only). */
+const PROBE_OFF = process.env.BENCH_PROBE === 'off';
+
 async function ready(session: WindowSession): Promise<void> {
   await session.command('POST', '/window/rect', { width: 1280, height: 800 });
   await session.command('POST', '/timeouts', { script: (SECONDS + 60) * 1000 });
+  if (PROBE_OFF) await session.execute(`location.replace(location.pathname + '?probe=off')`);
+  const page = PROBE_OFF ? 'location.search === "?probe=off" && ' : '';
   for (let poll = 0; poll < 600; poll += 1) {
-    if ((await session.execute('const s = document.getElementById("scene"); return s && s.dataset.bootState')) === 'ready') break;
+    if ((await session.execute(`const s = document.getElementById("scene"); return ${page}s && s.dataset.bootState`)) === 'ready') break;
     await sleep(50);
   }
   // The cards grow the page while they load; each resize redraws the scene.
@@ -84,7 +89,11 @@ async function idleProgram(driver: WindowDriver): Promise<{ cpu: number; memory:
     await session.command('POST', '/window/rect', { width: 1280, height: 800 });
     await sleep(10_000);
     const memory = privateMebibytes(tree());
-    // Clear day at rest: the fixture's weather, whatever the probe decided.
+    if (PROBE_OFF) {
+      await session.execute(`location.replace(location.pathname + '?probe=off')`);
+      await sleep(10_000);
+    }
+    // At rest with the fixture's weather (cloud cover 0.5, 4 m/s), whatever the probe decided.
     const cpu = await cpuPercent(tree, SECONDS);
     const profile = await session.execute('return document.getElementById("scene").dataset.graphicsProfile');
     console.log(`program at rest (fixture weather, profile ${profile}): CPU ${cpu.toFixed(1)} % of a core, private memory ${memory.toFixed(0)} MiB at 10 s`);

@@ -3,7 +3,7 @@
 import type { ControllerRegistration } from './core/boot';
 import { LanguageSelector, localization } from './core/i18n';
 import { UnitSelector, units } from './core/units';
-import { MasterScene } from './scene/master/master-scene';
+import { MasterScene, masterSceneOptions } from './scene/master/master-scene';
 import { SceneOrchestrator } from './scene/orchestrator/scene-orchestrator';
 import { LightingPhaseLayer } from './scene/layers/lighting-phase-layer';
 import { AtmosphereLayer } from './scene/layers/atmosphere/atmosphere-layer';
@@ -43,7 +43,7 @@ export const registration: ControllerRegistration = {
   factories: {
     languageSelector: () => new LanguageSelector(),
     unitSelector: () => new UnitSelector(units, localization, unitRewrites),
-    masterScene: () => new MasterScene(),
+    masterScene: (context) => new MasterScene(masterSceneOptions(context.query)),
     sceneOrchestrator: () => new SceneOrchestrator(),
     lightingLayer: () => new LightingPhaseLayer(),
     atmosphereLayer: () => new AtmosphereLayer(),

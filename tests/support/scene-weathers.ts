@@ -48,6 +48,11 @@ export const APPLY_WEATHER_SCRIPT = `
   scene.setAttribute('data-weather-wind-speed', fixed(w.windSpeedMetersPerSecond, 2));
   scene.setAttribute('data-weather-wind-direction', fixed(w.windDirectionDegrees, 1));
   scene.setAttribute('data-weather-visibility', fixed(w.visibilityMeters, 0));
-  scene.dispatchEvent(new CustomEvent('frelka:scene-weather-change', { detail: Object.assign({}, w), bubbles: false }));
-  return scene.getAttribute('data-scene-condition');
+  // The current-conditions card hears the override attribute (as a preview
+  // mark) in a microtask and publishes its own weather again: the case's
+  // weather goes out after it.
+  return new Promise((done) => queueMicrotask(() => {
+    scene.dispatchEvent(new CustomEvent('frelka:scene-weather-change', { detail: Object.assign({}, w), bubbles: false }));
+    done(scene.getAttribute('data-scene-condition'));
+  }));
 `;
