@@ -27,4 +27,8 @@ FRELKA_BINARY="$binary" FRELKA_BARE_WINDOW="$bare" window npx tsx bench/sky-wind
 if [ -n "$pin" ]; then
   echo "-- real window, pinned to cores 0,1"
   FRELKA_BINARY="$binary" FRELKA_BARE_WINDOW="$bare" window $pin npx tsx bench/sky-window.ts
+  # The probe drops rain and snow to the still look on a slow machine; this
+  # pass keeps the motion on so its cost is measured all the same.
+  echo "-- real window, pinned to cores 0,1, motion kept on (?probe=off)"
+  BENCH_PROBE=off FRELKA_BINARY="$binary" FRELKA_BARE_WINDOW="$bare" window $pin npx tsx bench/sky-window.ts
 fi
