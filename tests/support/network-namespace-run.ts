@@ -15,6 +15,9 @@ const STATE = `return { shell: document.documentElement.dataset.shellNetwork ?? 
   return [id, { live: card?.dataset.live ?? null, note: note?.textContent ?? null }];
 })) }`;
 
+// Services the watched cards ask again when the network is back.
+const ASKED_AGAIN = ['imo-quakes', 'imo-volcano', 'imo-cap', 'swpc-kp'];
+
 const route = (action: 'add' | 'del') => execFileSync('ip', ['route', action, 'default', 'dev', 'lo']);
 
 const fixture = await startFixtureServer({
@@ -37,7 +40,12 @@ try {
   await s.waitFor(`${JSON.stringify(CARDS)}.every((id) => document.getElementById(id)?.dataset.live === 'true')`, 30_000);
   report.onlineAfterMs = Date.now() - began;
   report.online = await s.execute(STATE);
-  report.asked = [...new Set(fixture.state.requests().map((request) => request.resource))];
+  const asked = (): (string | null)[] => [...new Set(fixture.state.requests().map((request) => request.resource))];
+  while (!ASKED_AGAIN.every((resource) => asked().includes(resource)) && Date.now() - began < 30_000) {
+    await new Promise((done) => setTimeout(done, 20));
+  }
+  report.askedAgainAfterMs = Date.now() - began;
+  report.asked = asked();
 
   route('del');
   began = Date.now();

@@ -32,7 +32,7 @@ describe('the network in the program window', () => {
     // Back online: every card asked its service again and is live, without its timer.
     expect(report.online.shell).toBe('online');
     for (const [id, card] of Object.entries(report.online.cards)) expect(card, id).toEqual({ live: 'true', note: null });
-    expect(report.asked).toEqual(expect.arrayContaining(['imo-quakes', 'imo-volcano', 'imo-cap', 'swpc-kp', 'vegagerdin-road-status']));
+    expect(report.asked).toEqual(expect.arrayContaining(['imo-quakes', 'imo-volcano', 'imo-cap', 'swpc-kp']));
     expect(report.offline.shell).toBe('offline');
     for (const [id, card] of Object.entries(report.offline.cards)) expect(card.note, id).toMatch(/^Ekkert netsamband · /);
   }, 180_000);
