@@ -5,11 +5,11 @@
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { describe, expect, it } from 'vitest';
+import { pickJourneyPlace } from '../support/journey-window';
 import { useProgramWindow } from '../support/program-window';
 
 const ARTIFACTS_DIR = resolve(process.cwd(), 'build/test-artifacts');
 const readTexts = `return [...document.querySelectorAll(arguments[0])].map((el) => el.textContent)`;
-const type = `const input = document.querySelector(arguments[0]); input.value = arguments[1]; input.dispatchEvent(new Event('input', { bubbles: true }));`;
 const readResult = `const result = document.querySelector('#journey-panel [data-journey-result]');
   const assessment = document.querySelector('#journey-panel [data-journey-assessment]');
   return { ...result.dataset, level: assessment.dataset.journeyAssessmentLevel,
@@ -19,21 +19,14 @@ describe('a live winter journey in the program window', () => {
   const program = useProgramWindow();
   const { fixture } = program;
 
-  async function pick(slot: string, query: string, id: string): Promise<void> {
-    await program.session.execute(type, `#journey-${slot}-input`, query);
-    const suggestion = `[data-journey-suggestions="${slot}"] [data-journey-suggestion="${id}"]`;
-    await program.session.waitFor(`document.querySelector('${suggestion}') !== null`);
-    await program.session.click(await program.session.findElement(suggestion));
-  }
-
   it('tells the driver of the closure, the ice and snow, the warning and the missing weather', async () => {
     await fixture.setScenario({
       roadSurfaces: { Húnaþing: 'LOKAD' },
       weatherOutage: { latitude: 65.66, longitude: -20.2808, radiusKm: 3 },
     });
     await program.session.waitFor(`document.getElementById('journey-panel')?.dataset.journeyMode === 'live' && !document.getElementById('journey-panel').hidden`, 40_000);
-    await pick('origin', 'Reykjav', 'reykjavik');
-    await pick('destination', 'Akurey', 'akureyri');
+    await pickJourneyPlace(program.session, 'origin', 'Reykjav', 'reykjavik');
+    await pickJourneyPlace(program.session, 'destination', 'Akurey', 'akureyri');
     await program.session.execute(`document.getElementById('journey-panel').scrollIntoView({ block: 'start' })`);
     await program.session.click(await program.session.findElement('[data-journey-submit]'));
     await program.session.waitFor(`['success', 'route-not-found', 'provider-failure'].includes(document.getElementById('journey-panel').dataset.journeyState)`, 60_000);

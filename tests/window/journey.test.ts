@@ -4,28 +4,21 @@
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { describe, expect, it } from 'vitest';
+import { pickJourneyPlace } from '../support/journey-window';
 import { useProgramWindow } from '../support/program-window';
 
 const ARTIFACTS_DIR = resolve(process.cwd(), 'build/test-artifacts');
 const readPanel = `return Object.assign({}, document.getElementById('journey-panel').dataset)`;
 const readTexts = `return [...document.querySelectorAll(arguments[0])].map((el) => el.textContent)`;
-const type = `const input = document.querySelector(arguments[0]); input.value = arguments[1]; input.dispatchEvent(new Event('input', { bubbles: true }));`;
 
 describe('the journey planner in the program window', () => {
   const program = useProgramWindow();
   const { fixture } = program;
 
-  async function pick(slot: string, query: string, id: string): Promise<void> {
-    await program.session.execute(type, `#journey-${slot}-input`, query);
-    const suggestion = `[data-journey-suggestions="${slot}"] [data-journey-suggestion="${id}"]`;
-    await program.session.waitFor(`document.querySelector('${suggestion}') !== null`);
-    await program.session.click(await program.session.findElement(suggestion));
-  }
-
   it('plans Reykjavík → Akureyri live through the native commands', async () => {
     await program.session.waitFor(`document.getElementById('journey-panel')?.dataset.journeyMode === 'live' && !document.getElementById('journey-panel').hidden`, 40_000);
-    await pick('origin', 'Reykjav', 'reykjavik');
-    await pick('destination', 'Akurey', 'akureyri');
+    await pickJourneyPlace(program.session, 'origin', 'Reykjav', 'reykjavik');
+    await pickJourneyPlace(program.session, 'destination', 'Akurey', 'akureyri');
     await program.session.execute(`document.getElementById('journey-panel').scrollIntoView({ block: 'start' })`);
     await program.session.click(await program.session.findElement('[data-journey-submit]'));
     await program.session.waitFor(`['success', 'route-not-found', 'provider-failure'].includes(document.getElementById('journey-panel').dataset.journeyState)`, 40_000);
