@@ -47,8 +47,8 @@ describe('a live winter journey in the program window', () => {
     expect(journeyQueries.length).toBeGreaterThan(3);
 
     mkdirSync(ARTIFACTS_DIR, { recursive: true });
-    for (const [name, block] of [['window-journey-winter.png', 'start'], ['window-journey-winter-timeline.png', 'center']] as const) {
-      const target = block === 'start' ? '#journey-panel' : '#journey-panel [data-journey-checkpoints]';
+    for (const [name, block] of [['window-journey-winter.png', 'end'], ['window-journey-winter-timeline.png', 'center']] as const) {
+      const target = block === 'end' ? '#journey-panel .journey-verdicts' : '#journey-panel [data-journey-checkpoints]';
       for (let pass = 0; pass < 2; pass += 1) {
         await program.session.execute(`document.querySelector(arguments[0]).scrollIntoView({ block: arguments[1] })`, target, block);
         await new Promise((done) => setTimeout(done, 800));
