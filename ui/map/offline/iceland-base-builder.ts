@@ -2,9 +2,12 @@
 // boundaries (the world-atlas package's TopoJSON): Iceland's land with
 // coordinates rounded to about 10 m, which is finer than the source.
 import { feature } from 'topojson-client';
-import type { Topology, GeometryCollection } from 'topojson-specification';
 import type { Feature, MultiPolygon, Polygon, Position } from 'geojson';
 import type { IcelandBaseData } from './iceland-base-types';
+
+/** The TopoJSON topology type, as the client library takes it. */
+export type Topology = Parameters<typeof feature>[0];
+type TopologyObject = Topology['objects'][string];
 
 const ICELAND_ID = '352';
 const DECIMALS = 4;
@@ -38,8 +41,9 @@ function roundPolygon(rings: readonly Position[][]): Position[][] | null {
 }
 
 export function buildIcelandBase(topology: Topology, source: string): IcelandBaseData {
-  const countries = topology.objects.countries as GeometryCollection | undefined;
-  const geometry = countries?.geometries.find((candidate) => String(candidate.id) === ICELAND_ID);
+  const countries: TopologyObject | undefined = topology.objects.countries;
+  const geometries = countries && 'geometries' in countries ? countries.geometries : [];
+  const geometry = geometries.find((candidate) => String(candidate.id) === ICELAND_ID);
   if (!geometry) throw new Error('Iceland is missing from the country boundaries.');
   const iceland = feature(topology, geometry) as Feature<Polygon | MultiPolygon>;
   const polygons = iceland.geometry.type === 'Polygon' ? [iceland.geometry.coordinates] : iceland.geometry.coordinates;

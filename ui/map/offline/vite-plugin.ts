@@ -3,8 +3,7 @@
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import type { Plugin } from 'vite';
-import type { Topology } from 'topojson-specification';
-import { buildIcelandBase } from './iceland-base-builder.ts';
+import { buildIcelandBase, type Topology } from './iceland-base-builder.ts';
 
 const MODULE_ID = 'virtual:frelka-iceland-base';
 const RESOLVED_ID = `\0${MODULE_ID}`;

@@ -10,7 +10,7 @@ export interface HudField {
   id: string;
 }
 
-export interface HudSectionSpec {
+export interface HudSectionLayout {
   /** The heading's id; the section is labelled by it. */
   headingId: string;
   title: string;
@@ -38,29 +38,29 @@ export function writeText(element: HTMLElement, text: string): void {
   if (element.textContent !== text) element.textContent = text;
 }
 
-export function buildHudSection(doc: Document, spec: HudSectionSpec): HudSection {
+export function buildHudSection(doc: Document, layout: HudSectionLayout): HudSection {
   const section = doc.createElement('section');
   section.className = 'developer-quality-section';
-  section.setAttribute('aria-labelledby', spec.headingId);
+  section.setAttribute('aria-labelledby', layout.headingId);
 
   const heading = doc.createElement('div');
   heading.className = 'developer-quality-heading';
   const title = doc.createElement('span');
-  title.id = spec.headingId;
-  title.textContent = spec.title;
+  title.id = layout.headingId;
+  title.textContent = layout.title;
   const status = doc.createElement('strong');
-  status.id = spec.statusId;
-  status.textContent = spec.statusText;
+  status.id = layout.statusId;
+  status.textContent = layout.statusText;
   heading.append(title, status);
 
   const hud = doc.createElement('div');
   hud.className = 'quality-performance-hud';
-  if (spec.hudLabel) hud.setAttribute('aria-label', spec.hudLabel);
+  if (layout.hudLabel) hud.setAttribute('aria-label', layout.hudLabel);
   const grid = doc.createElement('div');
   grid.className = 'quality-hud-grid';
-  if (spec.gridLabel) grid.setAttribute('aria-label', spec.gridLabel);
+  if (layout.gridLabel) grid.setAttribute('aria-label', layout.gridLabel);
   const values = new Map<string, HTMLElement>();
-  for (const field of spec.fields) {
+  for (const field of layout.fields) {
     const pair = doc.createElement('div');
     pair.className = 'quality-hud-pair';
     const label = doc.createElement('span');
