@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { ArtworkManager, MOTION_WATCH_MILLISECONDS, type FrameScheduler } from './artwork-manager';
+import { ArtworkManager, CHANGE_SETTLE_MILLISECONDS, MOTION_WATCH_MILLISECONDS, type FrameScheduler } from './artwork-manager';
 import { ArtworkSceneRegistry, HORIZON_SCENE } from './artwork-scene';
 import { viewportProfileOf } from './viewport-profile';
 
@@ -122,7 +122,7 @@ describe('ArtworkManager', () => {
   });
 
   it.each(['data-scene-precipitation-mode', 'data-sky-phase'])(
-    'stops running per frame once a watch is over, drifts on the ambient step, and watches again when %s changes',
+    'stops running per frame once a watch is over, drifts on the ambient step, and watches again when %s changes, after it settles',
     async (attribute) => {
       vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout'] });
       try {
@@ -137,7 +137,14 @@ describe('ArtworkManager', () => {
         host.setAttribute(attribute, 'changed');
         await new Promise<void>((done) => queueMicrotask(done));
         expect(frames.pending).toBe(1);
-        frames.runAt(15, frames.clock + 5000);
+        // The change's own fades and bake are slow for a while: forgiven.
+        frames.runAt(6, frames.clock + CHANGE_SETTLE_MILLISECONDS - 100);
+        frames.runAt(60, frames.clock + 6000);
+        expect(host.dataset.graphicsProfile).toBe('standard');
+        host.setAttribute(attribute, 'changed again');
+        await new Promise<void>((done) => queueMicrotask(done));
+        // Slowness that outlasts the change is not.
+        frames.runAt(15, frames.clock + CHANGE_SETTLE_MILLISECONDS + 5100);
         expect(host.dataset.graphicsProfile).toBe('legacy');
       } finally {
         vi.useRealTimers();

@@ -6,10 +6,10 @@ import { canvasArtworkBaker, type ArtworkBaker } from './artwork-baker';
 import { createArtworkSceneRegistry, type ArtworkScene, type ArtworkSceneRegistry } from './artwork-scene';
 import { GradedArtwork } from './graded-artwork';
 import { artworkShift, shiftStepPixels } from './artwork-shift';
-import { MINIMUM_MOTION_FPS, MotionWatch } from './motion-watch';
+import { CHANGE_SETTLE_MILLISECONDS, MINIMUM_MOTION_FPS, MotionWatch } from './motion-watch';
 import { viewportProfileOf } from './viewport-profile';
 
-export { MINIMUM_MOTION_FPS, MOTION_WATCH_MILLISECONDS, SUSTAINED_SLOWNESS_MILLISECONDS } from './motion-watch';
+export { CHANGE_SETTLE_MILLISECONDS, MINIMUM_MOTION_FPS, MOTION_WATCH_MILLISECONDS, SUSTAINED_SLOWNESS_MILLISECONDS } from './motion-watch';
 
 /** Scene attributes whose change opens a new watch: the plan the layers draw, and the sky phase. */
 const WATCHED_SCENE_ATTRIBUTES = [...SCENE_PLAN_ATTRIBUTES, 'data-sky-phase'];
@@ -123,7 +123,7 @@ export class ArtworkManager {
     this.startTime = this.now();
     document.addEventListener('visibilitychange', this.onVisibilityChange);
     if (typeof MutationObserver === 'function') {
-      this.sceneObserver = new MutationObserver(() => this.watch());
+      this.sceneObserver = new MutationObserver(() => this.watch(CHANGE_SETTLE_MILLISECONDS));
       this.sceneObserver.observe(host, { attributes: true, attributeFilter: WATCHED_SCENE_ATTRIBUTES });
     }
     this.watch();
@@ -131,10 +131,10 @@ export class ArtworkManager {
     this.grading.start();
   }
 
-  /** Opens (or lengthens) a watch of the frame rate. */
-  watch(): void {
+  /** Opens (or lengthens) a watch of the frame rate; `settle` for a change of weather or sky phase. */
+  watch(settle = 0): void {
     if (this.motion === 'static' || !this.host) return;
-    this.motionWatch.open(this.now());
+    this.motionWatch.open(this.now(), settle);
     this.frameHandle ??= this.frames.request(this.onFrame);
   }
 

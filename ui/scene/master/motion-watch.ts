@@ -18,6 +18,14 @@ export const SUSTAINED_SLOWNESS_MILLISECONDS = 2500;
  */
 export const MOTION_WATCH_MILLISECONDS = 6000;
 
+/**
+ * After a change of weather or sky phase, frames are not counted for this
+ * long: the layers fade over up to 1.8 s and the new light is baked, each a
+ * repaint of the whole scene per frame in a software painter. Slowness that
+ * outlasts the change is still caught, a little later.
+ */
+export const CHANGE_SETTLE_MILLISECONDS = 2000;
+
 export type WatchVerdict = 'watching' | 'done' | 'slow';
 
 /** Watches the frame rate for a while and says whether the machine stayed too slow for motion. */
@@ -28,6 +36,8 @@ export class MotionWatch {
   private lastFrameAt = 0;
   /** When the measured rate went below the minimum, or null while it is not. */
   private slowSince: number | null = null;
+  /** Frames before this time belong to a change still settling. */
+  private settleUntil = 0;
 
   constructor(
     private readonly minimumFps: number,
@@ -39,15 +49,16 @@ export class MotionWatch {
     return this.active;
   }
 
-  /** Opens a watch, or lengthens the open one. */
-  open(now: number): void {
+  /** Opens a watch, or lengthens the open one; `settle` leaves the first frames of a change uncounted. */
+  open(now: number, settle = 0): void {
     if (!this.active) {
       this.active = true;
       this.probe.restart(now);
       this.slowSince = null;
       this.lastFrameAt = 0;
     }
-    this.until = now + MOTION_WATCH_MILLISECONDS;
+    if (settle > 0) this.settleUntil = Math.max(this.settleUntil, now + settle);
+    this.until = Math.max(now, this.settleUntil) + MOTION_WATCH_MILLISECONDS;
   }
 
   close(): void {
@@ -56,6 +67,12 @@ export class MotionWatch {
 
   frame(timestamp: number): WatchVerdict {
     if (!this.active) return 'done';
+    if (timestamp < this.settleUntil) {
+      this.probe.restart(timestamp);
+      this.slowSince = null;
+      this.lastFrameAt = timestamp;
+      return 'watching';
+    }
     const rate = this.probe.frame(timestamp);
     if (rate !== null) {
       this.onRate(rate);

@@ -5,25 +5,21 @@ import { SCENE_WEATHER_CHANGE_EVENT } from '../../scene-weather';
 import { setAttributes, setProperties } from '../element-writes';
 import { PrecipitationCrossfade } from './precipitation-crossfade';
 import { precipitationAttributes, readPrecipitationInputs } from './precipitation-inputs';
-import { planPrecipitation, rainMotion, RAIN_OPACITY, type PrecipitationIntensity } from './precipitation-plan';
-import { rainSheetBackground } from './rain-tiles';
+import { planPrecipitation, rainMotion, RAIN_OPACITY } from './precipitation-plan';
+import { RainPainter } from './rain-painter';
 
 export interface PrecipitationLayerOptions {
   prefersReducedMotion?: () => boolean;
 }
 
-/** Falling precipitation moves about this often (see the style sheet). */
-export const PRECIPITATION_STEPS_PER_SECOND = 30;
-
 export function precipitationWatch(kind: 'rain' | 'snow'): string[] {
   return [...SCENE_PLAN_ATTRIBUTES, GRAPHICS_PROFILE_ATTRIBUTE, ...precipitationAttributes(kind)];
 }
 
-/** Two painted sheets of slanted streaks, by the rain share of the precipitation. */
+/** Two sheets of slanted streaks on one canvas, by the rain share of the precipitation. */
 export class RainLayer extends SceneLayerBase {
   private crossfade: PrecipitationCrossfade | null = null;
-  private sheets: { near: HTMLDivElement; far: HTMLDivElement } | null = null;
-  private paintedKey = '';
+  private painter: RainPainter | null = null;
 
   constructor(options: PrecipitationLayerOptions = {}) {
     super({ watch: precipitationWatch('rain'), ...options });
@@ -33,13 +29,8 @@ export class RainLayer extends SceneLayerBase {
     const element = document.createElement('div');
     element.className = 'rain-layer';
     element.setAttribute('aria-hidden', 'true');
-    const far = document.createElement('div');
-    far.className = 'rain-sheet rain-sheet-far';
-    const near = document.createElement('div');
-    near.className = 'rain-sheet rain-sheet-near';
-    element.append(far, near);
-    this.sheets = { near, far };
-    this.paintedKey = '';
+    this.painter = new RainPainter(element, (pace) => element.setAttribute('data-rain-steps-per-second', String(pace)));
+    element.setAttribute('data-rain-steps-per-second', String(this.painter.stepsPerSecond));
     this.crossfade = new PrecipitationCrossfade(element, 'rain');
     this.listen(scene, SCENE_WEATHER_CHANGE_EVENT, this.update);
     this.listen(window, QUALITY_PROFILE_CHANGE_EVENT, this.update);
@@ -49,13 +40,14 @@ export class RainLayer extends SceneLayerBase {
   protected override unmount(): void {
     this.crossfade?.cancel();
     this.crossfade = null;
-    this.sheets = null;
+    this.painter?.dispose();
+    this.painter = null;
     this.element?.setAttribute('data-rain-state', 'idle');
   }
 
   protected render(published: PublishedScenePlan | null, conditions: LayerConditions): void {
-    const { scene, element, crossfade } = this;
-    if (!scene || !element || !crossfade) return;
+    const { scene, element, crossfade, painter } = this;
+    if (!scene || !element || !crossfade || !painter) return;
     const inputs = readPrecipitationInputs('rain', scene, published, conditions);
     const plan = planPrecipitation('rain', inputs);
     crossfade.cancel();
@@ -81,29 +73,18 @@ export class RainLayer extends SceneLayerBase {
     const names = ['near-a', 'near-b', 'near-c', 'far-a', 'far-b', 'far-c'];
     const angles: Record<string, string> = {};
     names.forEach((name, index) => { angles[`--rain-angle-${name}`] = `${fixed(motion.angles[index]!, 1)}deg`; });
-    this.paintSheets(outcome.shown, motion.angles);
+    const still = conditions.motion !== 'smooth';
+    painter.show({ intensity: outcome.shown, still, legacy: conditions.legacy, motion });
     setProperties(element, {
       ...angles,
       '--rain-intensity': String(RAIN_OPACITY[outcome.shown]),
       '--rain-speed-near': `${fixed(motion.nearSeconds, 2)}s`,
       '--rain-speed-far': `${fixed(motion.farSeconds, 2)}s`,
-      '--rain-steps-near': String(Math.max(1, Math.round(motion.nearSeconds * PRECIPITATION_STEPS_PER_SECOND))),
-      '--rain-steps-far': String(Math.max(1, Math.round(motion.farSeconds * PRECIPITATION_STEPS_PER_SECOND))),
     });
     crossfade.run(plan, outcome, () => {
       setAttributes(element, { 'data-rain-state': 'off', 'data-rain-intensity': 'off' });
       setProperties(element, { '--rain-intensity': '0' });
+      painter.show({ intensity: 'off', still: true, legacy: conditions.legacy, motion });
     });
-  }
-
-  /** The streak tiles change only with the intensity and the wind's angles. */
-  private paintSheets(intensity: PrecipitationIntensity, angles: readonly number[]): void {
-    if (!this.sheets || intensity === 'off') return;
-    const rounded = angles.map((angle) => Math.round(angle * 10) / 10);
-    const key = `${intensity}:${rounded.join(',')}`;
-    if (key === this.paintedKey) return;
-    this.paintedKey = key;
-    this.sheets.near.style.setProperty('--rain-tiles', rainSheetBackground('near', intensity, rounded.slice(0, 3)));
-    this.sheets.far.style.setProperty('--rain-tiles', rainSheetBackground('far', intensity, rounded.slice(3)));
   }
 }

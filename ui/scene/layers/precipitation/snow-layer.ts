@@ -29,7 +29,8 @@ export class SnowLayer extends SceneLayerBase {
     const field = document.createElement('div');
     field.className = 'snow-field';
     element.append(field);
-    this.painter = new SnowPainter(field);
+    this.painter = new SnowPainter(field, (pace) => element.setAttribute('data-snow-steps-per-second', String(pace)));
+    element.setAttribute('data-snow-steps-per-second', String(this.painter.stepsPerSecond));
     this.crossfade = new PrecipitationCrossfade(element, 'snow');
     this.listen(scene, SCENE_WEATHER_CHANGE_EVENT, this.update);
     this.listen(window, QUALITY_PROFILE_CHANGE_EVENT, this.update);

@@ -1,7 +1,7 @@
 import type { PrecipitationIntensity } from './precipitation-plan';
 import { fallOffset, HEAVY_ROWS, LEGACY_ROW_OPACITY } from './snow-fall';
 import { FLAKE_MODELS } from './snow-flakes';
-import { PRECIPITATION_STEPS_PER_SECOND } from './rain-layer';
+import { PrecipitationCanvas } from './precipitation-canvas';
 
 export interface SnowPicture {
   count: number;
@@ -35,90 +35,31 @@ function flakeSprite(diameter: number, blur: number, glow: number): HTMLCanvasEl
   return canvas;
 }
 
-/**
- * Paints the flake pool on one canvas. Hundreds of animated elements each
- * repaint on every frame in a software painter; one canvas of small sprites
- * draws the same fall for a fraction of the cost.
- */
-export class SnowPainter {
-  readonly canvas: HTMLCanvasElement;
-  private readonly context: CanvasRenderingContext2D | null;
+/** Paints the flake pool on one canvas: four rows of round sprites. */
+export class SnowPainter extends PrecipitationCanvas {
   private picture: SnowPicture = { count: 0, intensity: 'off', still: true, legacy: false, windPixels: 0, speedFactor: 1 };
   private sprites = new Map<string, HTMLCanvasElement>();
-  private frame: number | null = null;
-  private width = 0;
-  private height = 0;
-  private scale = 1;
-  private resizeObserver: ResizeObserver | null = null;
 
-  constructor(private readonly host: HTMLElement) {
-    this.canvas = document.createElement('canvas');
-    this.canvas.className = 'snow-canvas';
-    this.context = this.canvas.getContext('2d');
-    host.append(this.canvas);
-    if (typeof ResizeObserver === 'function') {
-      this.resizeObserver = new ResizeObserver(() => this.resize());
-      this.resizeObserver.observe(host);
-    }
-    this.resize();
+  constructor(host: HTMLElement, onPace?: (stepsPerSecond: number) => void) {
+    super(host, 'snow-canvas', onPace);
   }
 
   show(picture: SnowPicture): void {
     this.picture = picture;
-    // A window-sized canvas is several megabytes: it exists only while flakes show.
-    if (picture.count === 0) this.release();
-    else this.resize();
-    const animate = picture.count > 0 && !picture.still;
-    if (animate && this.frame === null && typeof requestAnimationFrame === 'function') this.frame = requestAnimationFrame(this.onFrame);
-    if (!animate) {
-      this.cancel();
-      this.draw(0);
-    }
+    this.refresh(picture.count > 0 && !picture.still);
   }
 
-  dispose(): void {
-    this.cancel();
-    this.resizeObserver?.disconnect();
-    this.resizeObserver = null;
-    this.canvas.remove();
+  override dispose(): void {
+    super.dispose();
     this.sprites.clear();
   }
 
-  private cancel(): void {
-    if (this.frame !== null) cancelAnimationFrame(this.frame);
-    this.frame = null;
+  protected get drawing(): boolean {
+    return this.picture.count > 0;
   }
 
-  private lastDrawn = -Infinity;
-
-  private readonly onFrame = (timestamp: number): void => {
-    this.frame = requestAnimationFrame(this.onFrame);
-    // About 30 draws a second, whatever the display's rate (see the style sheet).
-    if (timestamp - this.lastDrawn < 1000 / PRECIPITATION_STEPS_PER_SECOND - 4) return;
-    this.lastDrawn = timestamp;
-    this.draw(timestamp / 1000);
-  };
-
-  private release(): void {
-    if (this.canvas.width === 0) return;
-    this.canvas.width = 0;
-    this.canvas.height = 0;
-    this.width = 0;
-    this.height = 0;
-  }
-
-  private resize(): void {
-    if (this.picture.count === 0) return;
-    const ratio = Math.min(typeof devicePixelRatio === 'number' && devicePixelRatio > 0 ? devicePixelRatio : 1, 1.5);
-    const width = this.host.clientWidth;
-    const height = this.host.clientHeight;
-    if (width === this.width && height === this.height && ratio === this.scale) return;
-    this.width = width;
-    this.height = height;
-    this.scale = ratio;
-    this.canvas.width = Math.max(1, Math.round(width * ratio));
-    this.canvas.height = Math.max(1, Math.round(height * ratio));
-    this.draw(performance.now() / 1000);
+  protected override rescaled(): void {
+    this.sprites.clear();
   }
 
   private sprite(depth: number, heavy: boolean, legacy: boolean): HTMLCanvasElement {
@@ -135,12 +76,8 @@ export class SnowPainter {
     return sprite;
   }
 
-  private draw(seconds: number): void {
-    const context = this.context;
-    if (!context || this.canvas.width === 0) return;
-    context.clearRect(0, 0, this.canvas.width, this.canvas.height);
+  protected paint(context: CanvasRenderingContext2D, seconds: number): void {
     const { count, intensity, still, legacy, windPixels, speedFactor } = this.picture;
-    if (count === 0) return;
     const heavy = intensity === 'heavy';
     const viewportHeight = typeof innerHeight === 'number' && innerHeight > 0 ? innerHeight : this.height;
     const restTop = -0.1 * this.height;
@@ -160,6 +97,5 @@ export class SnowPainter {
       context.globalAlpha = legacy ? LEGACY_ROW_OPACITY[flake.depth]! : heavy ? Math.min(flake.opacity + row.lift, row.cap) : flake.opacity;
       context.drawImage(sprite, Math.round(x * this.scale - sprite.width / 2), Math.round(y * this.scale - sprite.height / 2));
     }
-    context.globalAlpha = 1;
   }
 }

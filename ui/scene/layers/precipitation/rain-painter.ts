@@ -1,0 +1,107 @@
+import { PrecipitationCanvas } from './precipitation-canvas';
+import type { PrecipitationIntensity, RainMotion } from './precipitation-plan';
+
+export interface RainPicture {
+  intensity: PrecipitationIntensity;
+  /** Streaks stand where they are (legacy look, reduced motion). */
+  still: boolean;
+  legacy: boolean;
+  motion: RainMotion;
+}
+
+interface Streak {
+  near: boolean;
+  xFraction: number;
+  phase: number;
+  length: number;
+  width: number;
+  alpha: number;
+  /** Which of the sheet's three angles the streak leans at. */
+  angle: number;
+}
+
+/** Streaks drawn per sheet at each intensity, out of a fixed pool. */
+const NEAR_STREAKS: Readonly<Record<PrecipitationIntensity, number>> = { off: 0, light: 130, moderate: 230, heavy: 340 };
+const FAR_STREAKS: Readonly<Record<PrecipitationIntensity, number>> = { off: 0, light: 170, moderate: 290, heavy: 440 };
+/** The sheets' opacity at each intensity (the sheets of the look, one canvas now). */
+const NEAR_ALPHA: Readonly<Record<PrecipitationIntensity, number>> = { off: 0, light: 0.46, moderate: 0.82, heavy: 1 };
+const FAR_ALPHA: Readonly<Record<PrecipitationIntensity, number>> = { off: 0, light: 0.3, moderate: 0.58, heavy: 0.9 };
+const NEAR_COLOUR = 'rgb(214 230 246)';
+const FAR_COLOUR = 'rgb(200 218 236)';
+/** A streak falls the layer's height in this many of its sheet's periods. */
+const FALL_PERIODS = 1.6;
+
+/** Deterministic, so the picture is the same on every start. */
+function pool(count: number, near: boolean): Streak[] {
+  let seed = near ? 0x2f6b : 0x51c3;
+  const next = (): number => {
+    seed = (seed * 1103515245 + 12345) & 0x7fffffff;
+    return seed / 0x7fffffff;
+  };
+  return Array.from({ length: count }, () => ({
+    near,
+    xFraction: next(),
+    phase: next(),
+    length: near ? 44 + next() * 30 : 26 + next() * 16,
+    width: near ? (next() < 0.3 ? 2 : 1.3) : 1,
+    alpha: near ? 0.22 + next() * 0.16 : 0.14 + next() * 0.1,
+    angle: Math.floor(next() * 3),
+  }));
+}
+
+const NEAR_POOL = pool(NEAR_STREAKS.heavy, true);
+const FAR_POOL = pool(FAR_STREAKS.heavy, false);
+
+/** Paints the rain's two sheets of slanted streaks on one canvas. */
+export class RainPainter extends PrecipitationCanvas {
+  private picture: RainPicture | null = null;
+
+  constructor(host: HTMLElement, onPace?: (stepsPerSecond: number) => void) {
+    super(host, 'rain-canvas', onPace);
+  }
+
+  show(picture: RainPicture): void {
+    this.picture = picture.intensity === 'off' ? null : picture;
+    this.refresh(!picture.still);
+  }
+
+  protected get drawing(): boolean {
+    return this.picture !== null;
+  }
+
+  protected paint(context: CanvasRenderingContext2D, seconds: number): void {
+    const picture = this.picture!;
+    context.lineCap = 'round';
+    // The legacy look keeps one sheet of fine streaks.
+    if (!picture.legacy) this.sheet(context, picture, FAR_POOL.slice(0, FAR_STREAKS[picture.intensity]), seconds);
+    this.sheet(context, picture, NEAR_POOL.slice(0, NEAR_STREAKS[picture.intensity]), seconds);
+  }
+
+  private sheet(context: CanvasRenderingContext2D, picture: RainPicture, streaks: readonly Streak[], seconds: number): void {
+    if (streaks.length === 0) return;
+    const near = streaks[0]!.near;
+    const { motion } = picture;
+    const angles = near ? motion.angles.slice(0, 3) : motion.angles.slice(3);
+    const period = (near ? motion.nearSeconds : motion.farSeconds) * FALL_PERIODS;
+    const sheetAlpha = (near ? NEAR_ALPHA : FAR_ALPHA)[picture.intensity] * (picture.legacy ? 0.6 : 1);
+    const { width, height, scale } = this;
+    context.strokeStyle = near ? NEAR_COLOUR : FAR_COLOUR;
+    for (const streak of streaks) {
+      // A gradient angle of 90° is a vertical stripe; the streak leans by the rest.
+      const lean = ((angles[streak.angle]! - 90) * Math.PI) / 180;
+      const dx = -Math.sin(lean);
+      const dy = Math.cos(lean);
+      const travel = height + streak.length * 2;
+      const progress = picture.still ? streak.phase : (streak.phase + seconds / period) % 1;
+      const y = progress * travel - streak.length;
+      // Columns wrap across the width as the lean carries them sideways.
+      const x = (((streak.xFraction * width + (y * dx) / dy) % width) + width) % width;
+      context.globalAlpha = streak.alpha * sheetAlpha;
+      context.lineWidth = streak.width * scale;
+      context.beginPath();
+      context.moveTo(x * scale, y * scale);
+      context.lineTo((x + dx * streak.length) * scale, (y + dy * streak.length) * scale);
+      context.stroke();
+    }
+  }
+}
