@@ -72,7 +72,9 @@ function runOnce(binary) {
     });
     child.once('exit', () => {
       clearTimeout(timer);
-      rmSync(home, { recursive: true, force: true });
+      // The web process may still be writing its data for a moment after the
+      // program has exited; a leftover scratch directory is no failed run.
+      try { rmSync(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 }); } catch { /* left in tmp */ }
       if (result['first-frame'] === undefined || result.rss === undefined) reject(new Error(`${binary}: no trace`));
       else resolve(result);
     });

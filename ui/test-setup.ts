@@ -1,4 +1,4 @@
-// Unit tests see the page's dictionaries, as main.ts installs them.
+// Unit tests see the page's dictionaries, as app.ts installs them.
 import { beforeEach } from 'vitest';
 import './messages';
 

@@ -78,6 +78,39 @@ describe('boot in chromium', () => {
     await page.close();
   });
 
+  it('renders the document\'s own frame before it fetches the interface module, showing no value yet', async () => {
+    const page = await openPage();
+    // The frames after the document is parsed, and what the first of them holds.
+    await page.addInitScript(`document.addEventListener('DOMContentLoaded', () => {
+      window.__frames = [];
+      const frame = () => {
+        if (window.__frames.length === 0) {
+          window.__firstFrame = {
+            bootState: document.getElementById('scene').getAttribute('data-boot-state'),
+            hero: document.querySelector('.hero-card').getAttribute('data-hero-state'),
+            masterScene: document.querySelector('.master-scene') !== null,
+          };
+        }
+        window.__frames.push(performance.now());
+        if (window.__frames.length < 3) requestAnimationFrame(frame);
+      };
+      requestAnimationFrame(frame);
+    });`);
+    await page.goto(server.url);
+    await waitReady(page);
+    const seen = await page.evaluate(() => ({
+      firstFrame: (window as any).__firstFrame,
+      frames: (window as any).__frames as number[],
+      painted: performance.getEntriesByName('first-contentful-paint').length,
+      appFetch: performance.getEntriesByType('resource').find((entry) => /\/assets\/app-[\w-]{8}\.js$/.test(entry.name))?.startTime,
+    }));
+    expect(seen.firstFrame).toEqual({ bootState: null, hero: 'loading', masterScene: false });
+    expect(seen.painted).toBe(1);
+    // The second frame's callback runs once the first has been rendered.
+    expect(seen.appFetch).toBeGreaterThanOrEqual(seen.frames[1]!);
+    await page.close();
+  });
+
   it('places the selectors before the live badge and switches language and units for good', async () => {
     const page = await openPage();
     await page.goto(server.url);

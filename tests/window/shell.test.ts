@@ -146,6 +146,16 @@ describe('the program window', () => {
     }
   });
 
+  it('paints the document\'s own frame before it imports the interface module, and boots to "ready"', async () => {
+    await session.waitFor("document.getElementById('scene').getAttribute('data-boot-state') === 'ready'", 20_000);
+    const times = await session.execute<(number | null)[]>(`return ['first-contentful-paint', 'frelka:app-import', 'frelka:app-evaluated']
+      .map((name) => performance.getEntriesByName(name)[0]?.startTime ?? null)`);
+    expect(times).not.toContain(null);
+    const [paint, imported, evaluated] = times as number[];
+    expect(paint).toBeLessThanOrEqual(imported!);
+    expect(imported).toBeLessThanOrEqual(evaluated!);
+  });
+
   it('loads lazily imported modules from the table', async () => {
     const entry = /<script type="module"[^>]*src="([^"]+)"/.exec(readFileSync(join(distDir(), 'index.html'), 'utf8'))?.[1];
     const chunks = readdirSync(join(distDir(), 'assets'))
