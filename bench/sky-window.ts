@@ -106,7 +106,8 @@ async function idleBare(): Promise<{ cpu: number; memory: number } | null> {
     console.log(`bare window: skipped, no ${bare}`);
     return null;
   }
-  const child = spawn(bare, [], { stdio: 'ignore' });
+  // The same size as the program's window, which the session resized.
+  const child = spawn(bare, ['1280x800'], { stdio: 'ignore' });
   try {
     await sleep(10_000);
     const pids = () => [child.pid!, ...descendants(child.pid!)];

@@ -6,6 +6,7 @@ export {
 } from './graphics';
 export { AMBIENT_STEP_MILLISECONDS, untilAmbientStep } from './ambient-step';
 export { STACKING, stackingVar, type StackingLevel } from './stacking';
+export { releaseImage } from './release-image';
 export {
   readScenePlan, SCENE_PLAN_ATTRIBUTES, type PublishedScenePlan,
 } from '../orchestrator/published-plan';

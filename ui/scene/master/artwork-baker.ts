@@ -1,5 +1,6 @@
 import { gradePixels, type ArtworkGrade } from './artwork-grade';
 import { bitmapFile } from './bitmap-file';
+import { releaseImage } from '../kit/release-image';
 
 /** Makes a graded copy of an image; resolves to an object URL, or null when this engine cannot. */
 export interface ArtworkBaker {
@@ -10,8 +11,8 @@ export interface ArtworkBaker {
 /** Grades the artwork at its own size through a 2D canvas and hands it back as a bitmap object URL. */
 export const canvasArtworkBaker: ArtworkBaker = {
   async bake(source, grade) {
+    const image = new Image();
     try {
-      const image = new Image();
       image.src = source;
       await image.decode();
       const width = image.naturalWidth;
@@ -32,6 +33,9 @@ export const canvasArtworkBaker: ArtworkBaker = {
       return URL.createObjectURL(new Blob([bitmapFile(pixels.data, width, height)], { type: 'image/bmp' }));
     } catch {
       return null;
+    } finally {
+      // The artwork element holds the source for as long as it shows it.
+      releaseImage(image);
     }
   },
   release(url) {

@@ -1,5 +1,6 @@
 import { gradeFilter, gradeKey, isIdentityGrade, parseTint, type ArtworkGrade } from './artwork-grade';
 import type { ArtworkBaker } from './artwork-baker';
+import { releaseImage } from '../kit/release-image';
 
 /** The lighting grade eases over this long in the style sheet. */
 export const GRADE_EASE_MILLISECONDS = 4000;
@@ -193,6 +194,7 @@ export class GradedArtwork {
       // Shown all the same; the browser decodes it on paint.
     }
     if (generation !== this.generation || !this.active) {
+      releaseImage(decoded);
       this.baker.release(url);
       return;
     }
@@ -201,6 +203,8 @@ export class GradedArtwork {
     this.shown = grade;
     this.mode = 'baked';
     this.artwork.src = url;
+    // The artwork element holds the copy now; the decoding element lets go.
+    releaseImage(decoded);
     this.root.setAttribute('data-artwork-grade', 'baked');
     if (previous && previous !== url) this.baker.release(previous);
   }

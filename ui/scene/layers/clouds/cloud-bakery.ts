@@ -1,4 +1,5 @@
 import { fixed } from '../../scene-math';
+import { releaseImage } from '../../kit/release-image';
 import { bakeCloud, type CloudLight } from './cloud-bake';
 import type { CloudView } from './cloud-view';
 
@@ -43,11 +44,17 @@ export class CloudBakery {
     if (key === this.key || viewport <= 0) return;
     this.key = key;
     const generation = ++this.generation;
-    this.decoded = new Map();
+    this.releaseSources();
     const round = this.images().map((image) => this.bake(image, viewport, light, generation));
     void Promise.all(round).then(() => {
-      if (generation === this.generation) this.decoded = new Map();
+      if (generation === this.generation) this.releaseSources();
     });
+  }
+
+  /** The decoded sources go once a round is baked: the copies are what shows. */
+  private releaseSources(): void {
+    for (const decoded of this.decoded.values()) void decoded.then((image) => image && releaseImage(image));
+    this.decoded = new Map();
   }
 
   private source(url: string): Promise<HTMLImageElement | null> {
@@ -63,6 +70,7 @@ export class CloudBakery {
 
   dispose(): void {
     this.restore();
+    this.releaseSources();
   }
 
   private images(): HTMLImageElement[] {
