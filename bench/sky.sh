@@ -31,4 +31,7 @@ if [ -n "$pin" ]; then
   # pass keeps the motion on so its cost is measured all the same.
   echo "-- real window, pinned to cores 0,1, motion kept on (?probe=off)"
   BENCH_PROBE=off FRELKA_BINARY="$binary" FRELKA_BARE_WINDOW="$bare" window $pin npx tsx bench/sky-window.ts
+  # Where the private memory is at 10 s, per process and kind of mapping.
+  echo "-- real window, pinned to cores 0,1, private memory by process and kind"
+  FRELKA_BINARY="$binary" FRELKA_BARE_WINDOW="$bare" window $pin npx tsx bench/memory-window.ts
 fi

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "memory_policy.h"
 #include "startup.h"
 
 int main() {
@@ -12,6 +13,7 @@ int main() {
   if (std::getenv("WEBKIT_DISABLE_COMPOSITING_MODE") == nullptr) {
     setenv("WEBKIT_DISABLE_COMPOSITING_MODE", "1", 0);
   }
+  frelka::return_freed_memory();
   const int status = frelka::run_application();
   // Commands still in flight on worker threads must not race the process's
   // static teardown: leave without it.

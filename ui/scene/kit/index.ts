@@ -6,7 +6,7 @@ export {
 } from './graphics';
 export { AMBIENT_STEP_MILLISECONDS, untilAmbientStep } from './ambient-step';
 export { STACKING, stackingVar, type StackingLevel } from './stacking';
-export { releaseImage } from './release-image';
+export { releaseBuffer, releaseImage } from './release-memory';
 export {
   readScenePlan, SCENE_PLAN_ATTRIBUTES, type PublishedScenePlan,
 } from '../orchestrator/published-plan';

@@ -1,6 +1,6 @@
 import { gradePixels, type ArtworkGrade } from './artwork-grade';
 import { bitmapFile } from './bitmap-file';
-import { releaseImage } from '../kit/release-image';
+import { releaseBuffer, releaseImage } from '../kit/release-memory';
 
 /** Makes a graded copy of an image; resolves to an object URL, or null when this engine cannot. */
 export interface ArtworkBaker {
@@ -30,7 +30,12 @@ export const canvasArtworkBaker: ArtworkBaker = {
       canvas.width = 0;
       canvas.height = 0;
       gradePixels(pixels.data, grade);
-      return URL.createObjectURL(new Blob([bitmapFile(pixels.data, width, height)], { type: 'image/bmp' }));
+      const file = bitmapFile(pixels.data, width, height);
+      releaseBuffer(pixels.data.buffer);
+      const blob = new Blob([file], { type: 'image/bmp' });
+      // The blob holds its own copy: about 11 MB of script buffers go now.
+      releaseBuffer(file);
+      return URL.createObjectURL(blob);
     } catch {
       return null;
     } finally {

@@ -1,6 +1,6 @@
 import { gradeFilter, gradeKey, isIdentityGrade, parseTint, type ArtworkGrade } from './artwork-grade';
 import type { ArtworkBaker } from './artwork-baker';
-import { releaseImage } from '../kit/release-image';
+import { releaseImage } from '../kit/release-memory';
 
 /** The lighting grade eases over this long in the style sheet. */
 export const GRADE_EASE_MILLISECONDS = 4000;

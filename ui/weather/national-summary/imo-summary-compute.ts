@@ -47,9 +47,20 @@ function extreme(readings: readonly Reading[], value: (reading: Reading) => numb
 const asExtreme = (found: { reading: Reading; value: number } | null): Extreme | null =>
   found ? { locationId: found.reading.id, locationName: found.reading.name, value: found.value } : null;
 
+/** The newest reading's time, without an array of every reading's time for Math.max(...). */
+function latestTime(readings: readonly { time: Date }[]): number {
+  let latest = -Infinity;
+  for (const reading of readings) latest = Math.max(latest, reading.time.getTime());
+  return latest;
+}
+
 function byStation(readings: readonly Reading[]): Map<string, Reading[]> {
   const groups = new Map<string, Reading[]>();
-  for (const reading of readings) groups.set(reading.id, [...(groups.get(reading.id) ?? []), reading]);
+  for (const reading of readings) {
+    const list = groups.get(reading.id);
+    if (list) list.push(reading);
+    else groups.set(reading.id, [reading]);
+  }
   for (const list of groups.values()) list.sort((a, b) => a.time.getTime() - b.time.getTime());
   return groups;
 }
@@ -57,7 +68,7 @@ function byStation(readings: readonly Reading[]): Map<string, Reading[]> {
 function currentPrecipitation(readings: readonly Reading[]): Precipitation[] {
   const counted = readings.filter((reading) => observationValue(reading.observation, 'r_raw') !== null);
   if (counted.length === 0) return [];
-  const newest = Math.max(...counted.map((reading) => reading.time.getTime()));
+  const newest = latestTime(counted);
   const result: Precipitation[] = [];
   for (const list of byStation(counted).values()) {
     if (list.length < 2) continue;
@@ -154,10 +165,9 @@ export function computeImoSummary(hourlyObservations: readonly Observation[], te
     }, false)),
     largestTemperatureChange: largestChange(hourly),
   };
-  const times = [...hourly, ...tenMinute].map((reading) => reading.time.getTime());
   return {
     providerId: IMO_SUMMARY_PROVIDER_ID,
-    generatedAt: new Date(Math.max(...times)),
+    generatedAt: new Date(Math.max(latestTime(hourly), latestTime(tenMinute))),
     warmest: asExtreme(warmest),
     coldest: asExtreme(coldest),
     windiest,

@@ -1,4 +1,5 @@
 import { clamp01 } from '../../../core/helpers';
+import { releaseBuffer } from '../../kit/release-memory';
 
 /** The cloud lighting of the style sheet: sky phase and precipitation. */
 export interface CloudLight {
@@ -82,6 +83,7 @@ export async function bakeCloud(image: HTMLImageElement, shape: CloudShape, ligh
     const pixels = context.getImageData(0, 0, width, height);
     lightPixels(pixels.data, light);
     context.putImageData(pixels, 0, 0);
+    releaseBuffer(pixels.data.buffer);
     const blob = await new Promise<Blob | null>((done) => canvas.toBlob(done, 'image/png'));
     // The pixels live on in the blob; the canvas's own buffer can go now.
     canvas.width = 0;

@@ -1,5 +1,5 @@
 import { fixed } from '../../scene-math';
-import { releaseImage } from '../../kit/release-image';
+import { releaseImage } from '../../kit/release-memory';
 import { bakeCloud, type CloudLight } from './cloud-bake';
 import type { CloudView } from './cloud-view';
 
