@@ -22,7 +22,8 @@ const MEASURE = `new Promise((done) => {
       const sorted = intervals.slice().sort((a, b) => a - b);
       done({ frames: intervals.length, seconds: (last - first) / 1000, median: sorted[sorted.length >> 1],
         over33: intervals.filter((value) => value > 33.4).length,
-        profile: document.getElementById('scene').getAttribute('data-graphics-profile') });
+        profile: document.getElementById('scene').getAttribute('data-graphics-profile'),
+        pace: [['.rain-layer', 'rain'], ['.snow-layer', 'snow']].map(([selector, kind]) => { const e = document.querySelector(selector); return e && e.getAttribute('data-' + kind + '-state') === 'visible' ? e.getAttribute('data-' + kind + '-steps-per-second') : null; }).filter(Boolean).join('/') || '—' });
     }
   }
   requestAnimationFrame(frame);
@@ -44,13 +45,13 @@ try {
     const task = async () => ((await cdp.send('Performance.getMetrics')).metrics.find((metric) => metric.name === 'TaskDuration')?.value ?? 0);
     const taskBefore = await task();
     const cpuBefore = cpuSeconds(descendants(process.pid));
-    const r = (await page.evaluate(MEASURE)) as { frames: number; seconds: number; median: number; over33: number; profile: string };
+    const r = (await page.evaluate(MEASURE)) as { frames: number; seconds: number; median: number; over33: number; profile: string; pace: string };
     const cpu = cpuSeconds(descendants(process.pid)) - cpuBefore;
     const mainThread = (await task()) - taskBefore;
     console.log(
       `${name}: median ${(1000 / r.median).toFixed(1)} fps (${(r.frames / r.seconds).toFixed(1)} mean), ${r.over33} of ${r.frames} frames > 33 ms ` +
         `(${((100 * r.over33) / Math.max(1, r.frames)).toFixed(1)} %), main thread ${((1000 * mainThread) / Math.max(1, r.frames)).toFixed(2)} ms per frame, ` +
-        `CPU ${((100 * cpu) / r.seconds).toFixed(1)} % of a core; profile ${r.profile}`,
+        `CPU ${((100 * cpu) / r.seconds).toFixed(1)} % of a core; profile ${r.profile}, precipitation ${r.pace} steps/s`,
     );
     await page.close();
   }

@@ -14,6 +14,7 @@ import { cpuPercent, cpuSeconds, descendants, privateMebibytes } from './support
 import { sleep, spread, windowBinary, WindowDriver, type WindowSession } from './support/window-run';
 
 const SECONDS = Number(process.env.BENCH_SECONDS ?? 20);
+const SETTLE_SECONDS = Number(process.env.BENCH_SETTLE_SECONDS ?? 9);
 const ROUNDS = Number(process.env.BENCH_ROUNDS ?? 3);
 const WEATHERS = (process.env.BENCH_WEATHERS ?? SCENE_WEATHERS.map((entry) => entry.name).join(',')).split(',');
 const bare = process.env.FRELKA_BARE_WINDOW ?? 'build/bench/native/frelka-bare-window';
@@ -32,7 +33,8 @@ const MEASURE = `
       done({ frames: intervals.length, seconds: (last - first) / 1000, median: sorted[sorted.length >> 1],
         over33: intervals.filter((value) => value > 33.4).length,
         profile: document.getElementById('scene').getAttribute('data-graphics-profile'),
-        measured: document.querySelector('.master-scene').getAttribute('data-measured-motion-fps') });
+        measured: document.querySelector('.master-scene').getAttribute('data-measured-motion-fps'),
+        pace: [['.rain-layer', 'rain'], ['.snow-layer', 'snow']].map(([selector, kind]) => { const e = document.querySelector(selector); return e && e.getAttribute('data-' + kind + '-state') === 'visible' ? e.getAttribute('data-' + kind + '-steps-per-second') : null; }).filter(Boolean).join('/') || '—' });
     }
   }
   requestAnimationFrame(frame);
@@ -66,20 +68,28 @@ async function toPhase(session: WindowSession, phase: string): Promise<void> {
   }
 }
 
+/**
+ * The frame counter is itself a frame loop: a page that would otherwise draw
+ * only when something moves then ticks 60 times a second. CPU is therefore
+ * taken twice, first with nothing counting frames (what the program costs),
+ * then with the counter (to set beside the frames it counts).
+ */
 async function measureWeather(driver: WindowDriver, name: string): Promise<void> {
   const entry = SCENE_WEATHERS.find((candidate) => candidate.name === name)!;
   await driver.session(windowBinary, async (session) => {
     await ready(session);
     await toPhase(session, entry.phase);
     await session.execute(APPLY_WEATHER_SCRIPT, [entry]);
-    await sleep(3000);
+    // The change's fades settle and the frame-rate watch it opened ends (about 8 s).
+    await sleep(SETTLE_SECONDS * 1000);
+    const quiet = await cpuPercent(tree, SECONDS);
     const before = cpuSeconds(tree());
-    const r = (await session.executeAsync(MEASURE, [SECONDS])) as { frames: number; seconds: number; median: number; over33: number; profile: string; measured: string };
+    const r = (await session.executeAsync(MEASURE, [SECONDS])) as { frames: number; seconds: number; median: number; over33: number; profile: string; measured: string; pace: string };
     const cpu = cpuSeconds(tree()) - before;
     console.log(
-      `${name}: median ${(1000 / r.median).toFixed(1)} fps (${(r.frames / r.seconds).toFixed(1)} mean), ${r.over33} of ${r.frames} frames > 33 ms ` +
+      `${name}: CPU ${quiet.toFixed(1)} % of a core; with the frame counter: median ${(1000 / r.median).toFixed(1)} fps (${(r.frames / r.seconds).toFixed(1)} mean), ${r.over33} of ${r.frames} frames > 33 ms ` +
         `(${((100 * r.over33) / Math.max(1, r.frames)).toFixed(1)} %), CPU ${((100 * cpu) / r.seconds).toFixed(1)} % of a core, ` +
-        `${((1000 * cpu) / Math.max(1, r.frames)).toFixed(1)} ms CPU per frame; profile ${r.profile} (probe ${r.measured} fps)`,
+        `${((1000 * cpu) / Math.max(1, r.frames)).toFixed(1)} ms CPU per frame; profile ${r.profile} (probe ${r.measured} fps), precipitation ${r.pace} steps/s`,
     );
   });
 }
@@ -140,14 +150,16 @@ async function main(): Promise<void> {
         if (bareFigures) bareRuns.push(bareFigures);
         programRuns.push(await idleProgram(driver));
       }
-      const memory = spread(programRuns.map((run) => run.memory));
-      const cpu = spread(programRuns.map((run) => run.cpu));
-      console.log(`program at rest, median of ${programRuns.length}: CPU ${cpu.median.toFixed(1)} % (${cpu.min.toFixed(1)}–${cpu.max.toFixed(1)}), private memory ${memory.median.toFixed(0)} MiB (${memory.min.toFixed(0)}–${memory.max.toFixed(0)})`);
-      if (bareRuns.length > 0) {
-        const bareMemory = spread(bareRuns.map((run) => run.memory));
-        const bareCpu = spread(bareRuns.map((run) => run.cpu));
-        console.log(`bare window, median of ${bareRuns.length}: CPU ${bareCpu.median.toFixed(1)} %, private memory ${bareMemory.median.toFixed(0)} MiB; ` +
-          `ratio of medians: private memory ${(memory.median / bareMemory.median).toFixed(2)}x`);
+      if (programRuns.length > 0) {
+        const memory = spread(programRuns.map((run) => run.memory));
+        const cpu = spread(programRuns.map((run) => run.cpu));
+        console.log(`program at rest, median of ${programRuns.length}: CPU ${cpu.median.toFixed(1)} % (${cpu.min.toFixed(1)}–${cpu.max.toFixed(1)}), private memory ${memory.median.toFixed(0)} MiB (${memory.min.toFixed(0)}–${memory.max.toFixed(0)})`);
+        if (bareRuns.length > 0) {
+          const bareMemory = spread(bareRuns.map((run) => run.memory));
+          const bareCpu = spread(bareRuns.map((run) => run.cpu));
+          console.log(`bare window, median of ${bareRuns.length}: CPU ${bareCpu.median.toFixed(1)} %, private memory ${bareMemory.median.toFixed(0)} MiB; ` +
+            `ratio of medians: private memory ${(memory.median / bareMemory.median).toFixed(2)}x`);
+        }
       }
       for (const name of WEATHERS.filter(Boolean)) await measureWeather(driver, name);
     });

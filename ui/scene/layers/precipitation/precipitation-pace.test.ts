@@ -17,7 +17,8 @@ describe('precipitation pace', () => {
     [22, 20],
     [34, 15],
     [80, 6],
-    [150, 6],
+    [100, 5],
+    [150, 5],
   ])('a step costing %s ms gives %s steps a second', (cost, pace) => {
     expect(pacedStepsPerSecond(cost)).toBe(pace);
   });

@@ -1,5 +1,5 @@
 /** Steps a second falling precipitation may take, fastest first. */
-export const PACE_LADDER = [30, 24, 20, 15, 12, 10, 8, 6] as const;
+export const PACE_LADDER = [30, 24, 20, 15, 12, 10, 8, 6, 5] as const;
 
 /**
  * Painting time falling precipitation may take in each second. Every step
