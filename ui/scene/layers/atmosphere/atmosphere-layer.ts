@@ -1,6 +1,8 @@
 import { SceneLayerBase, GRAPHICS_PROFILE_ATTRIBUTE, type LayerConditions } from '../../kit';
 import { QUALITY_PROFILE_CHANGE_EVENT } from '../../quality/quality-profiles';
-import { setAttributes } from '../element-writes';
+import { setAttributes, setProperties } from '../element-writes';
+import { gradientBitmap } from '../gradient-bitmap';
+import { GLOW, HAZE } from './atmosphere-gradients';
 
 /** A faint haze and a breathing glow over the artwork. */
 export class AtmosphereLayer extends SceneLayerBase {
@@ -18,6 +20,7 @@ export class AtmosphereLayer extends SceneLayerBase {
     const glow = document.createElement('div');
     glow.className = 'atmosphere-layer-glow';
     element.append(haze, glow);
+    setProperties(element, { '--atmosphere-haze-image': gradientBitmap(HAZE), '--atmosphere-glow-image': gradientBitmap(GLOW) });
     this.listen(window, QUALITY_PROFILE_CHANGE_EVENT, this.update);
     return element;
   }

@@ -5,6 +5,8 @@ import { QUALITY_PROFILE_CHANGE_EVENT } from '../../quality/quality-profiles';
 import { fixed } from '../../scene-math';
 import { SCENE_WEATHER_CHANGE_EVENT } from '../../scene-weather';
 import { setAttributes, setProperties } from '../element-writes';
+import { gradientBitmap } from '../gradient-bitmap';
+import { FOG_BANK_GRADIENTS } from './fog-bank-gradients';
 import { FOG_LEVELS, planWeatherFog } from './weather-fog-plan';
 
 const WATCHED = ['data-fog-preview', 'data-scene-fog-level', 'data-scene-plan-fog', 'data-scene-transition-fog', GRAPHICS_PROFILE_ATTRIBUTE];
@@ -31,6 +33,11 @@ export class WeatherFogLayer extends SceneLayerBase {
     const high = document.createElement('div');
     high.className = 'fog-bank fog-bank-high';
     element.append(low, high);
+    setProperties(element, {
+      '--fog-bank-image': gradientBitmap(FOG_BANK_GRADIENTS.base),
+      '--fog-bank-image-light': gradientBitmap(FOG_BANK_GRADIENTS.light),
+      '--fog-bank-image-moderate': gradientBitmap(FOG_BANK_GRADIENTS.moderate),
+    });
     this.listen(scene, SCENE_WEATHER_CHANGE_EVENT, (event) => {
       const detail = (event as CustomEvent<unknown>).detail;
       if (!isEmptyWeatherDetail(detail)) this.weather = normalizeOrchestratorWeather(detail);
