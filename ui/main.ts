@@ -9,7 +9,8 @@ import './styles/index.css';
  * WebKit holds back the first paint of a page this short of text until its
  * load event, so the wait is the load event and two frames. A page out of
  * view paints no frames: it goes on at once, and the timer covers one hidden
- * meanwhile.
+ * meanwhile. The document loads it async: nothing here is needed to parse or
+ * paint the document, so it holds back neither.
  */
 function afterFirstFrame(callback: () => void): void {
   let started = false;
