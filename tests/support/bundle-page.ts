@@ -38,7 +38,7 @@ export interface BundlePage {
 
 /**
  * Registers a file's set-up: the UI server, chromium and the bundle, one page
- * of the UI with the bundle loaded, and the fixture service reset before each test.
+ * of the UI server's origin with the bundle loaded, and the fixture service reset before each test.
  */
 export function useBundlePage(options: BundleOptions): BundlePage {
   const fixture = new FixtureClient(inject('fixtureHttpOrigin'));
@@ -54,6 +54,10 @@ export function useBundlePage(options: BundleOptions): BundlePage {
       bundleModule(options),
     ]);
     page = await browser.newPage();
+    // The bundle needs the page's origin and its "/api/…" routes, not the app:
+    // its scripts are left out, or the booting app's own requests would land
+    // in the fixture's logs.
+    await page.route(/\.m?js(\?.*)?$/, (route) => route.fulfill({ contentType: 'text/javascript', body: '' }));
     await page.goto(server.url);
     await page.addScriptTag({ content: bundle });
   });
