@@ -61,6 +61,10 @@ GtkWindow* open_main_window(const AppContext& context, GtkApplication* applicati
                                             "user-content-manager", content, "is-controlled-by-automation",
                                             automated, nullptr));
   g_object_unref(content);
+  // The document's night colour from the moment the window maps, where the
+  // view would otherwise show white until the document's first paint.
+  const GdkRGBA night{7 / 255.0, 20 / 255.0, 38 / 255.0, 1.0};
+  webkit_web_view_set_background_color(view, &night);
   install_invoke_bridge(view, content, context.commands);
   install_link_opener(view, content);
   install_network_watch(view, content);
