@@ -13,7 +13,7 @@ int main() {
   if (std::getenv("WEBKIT_DISABLE_COMPOSITING_MODE") == nullptr) {
     setenv("WEBKIT_DISABLE_COMPOSITING_MODE", "1", 0);
   }
-  frelka::return_freed_memory();
+  frelka::limit_allocator_arenas();
   const int status = frelka::run_application();
   // Commands still in flight on worker threads must not race the process's
   // static teardown: leave without it.
