@@ -74,7 +74,7 @@ export class RainLayer extends SceneLayerBase {
     const angles: Record<string, string> = {};
     names.forEach((name, index) => { angles[`--rain-angle-${name}`] = `${fixed(motion.angles[index]!, 1)}deg`; });
     const still = conditions.motion !== 'smooth';
-    painter.show({ intensity: outcome.shown, still, legacy: conditions.legacy, motion });
+    painter.show({ intensity: outcome.shown, still, motion });
     setProperties(element, {
       ...angles,
       '--rain-intensity': String(RAIN_OPACITY[outcome.shown]),
@@ -84,7 +84,7 @@ export class RainLayer extends SceneLayerBase {
     crossfade.run(plan, outcome, () => {
       setAttributes(element, { 'data-rain-state': 'off', 'data-rain-intensity': 'off' });
       setProperties(element, { '--rain-intensity': '0' });
-      painter.show({ intensity: 'off', still: true, legacy: conditions.legacy, motion });
+      painter.show({ intensity: 'off', still: true, motion });
     });
   }
 }

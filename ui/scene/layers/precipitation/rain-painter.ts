@@ -3,9 +3,8 @@ import type { PrecipitationIntensity, RainMotion } from './precipitation-plan';
 
 export interface RainPicture {
   intensity: PrecipitationIntensity;
-  /** Streaks stand where they are (legacy look, reduced motion). */
+  /** Streaks stand where they are (legacy look, reduced motion): the same picture, still. */
   still: boolean;
-  legacy: boolean;
   motion: RainMotion;
 }
 
@@ -43,8 +42,8 @@ function pool(count: number, near: boolean): Streak[] {
     xFraction: next(),
     phase: next(),
     length: near ? 44 + next() * 30 : 26 + next() * 16,
-    width: near ? (next() < 0.3 ? 2 : 1.3) : 1,
-    alpha: near ? 0.22 + next() * 0.16 : 0.14 + next() * 0.1,
+    width: near ? (next() < 0.3 ? 2 : 1.5) : 1.1,
+    alpha: near ? 0.32 + next() * 0.2 : 0.2 + next() * 0.12,
     angle: Math.floor(next() * 3),
   }));
 }
@@ -72,8 +71,7 @@ export class RainPainter extends PrecipitationCanvas {
   protected paint(context: CanvasRenderingContext2D, seconds: number): void {
     const picture = this.picture!;
     context.lineCap = 'round';
-    // The legacy look keeps one sheet of fine streaks.
-    if (!picture.legacy) this.sheet(context, picture, FAR_POOL.slice(0, FAR_STREAKS[picture.intensity]), seconds);
+    this.sheet(context, picture, FAR_POOL.slice(0, FAR_STREAKS[picture.intensity]), seconds);
     this.sheet(context, picture, NEAR_POOL.slice(0, NEAR_STREAKS[picture.intensity]), seconds);
   }
 
@@ -83,7 +81,7 @@ export class RainPainter extends PrecipitationCanvas {
     const { motion } = picture;
     const angles = near ? motion.angles.slice(0, 3) : motion.angles.slice(3);
     const period = (near ? motion.nearSeconds : motion.farSeconds) * FALL_PERIODS;
-    const sheetAlpha = (near ? NEAR_ALPHA : FAR_ALPHA)[picture.intensity] * (picture.legacy ? 0.6 : 1);
+    const sheetAlpha = (near ? NEAR_ALPHA : FAR_ALPHA)[picture.intensity];
     const { width, height, scale } = this;
     context.strokeStyle = near ? NEAR_COLOUR : FAR_COLOUR;
     for (const streak of streaks) {
