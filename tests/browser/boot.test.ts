@@ -57,6 +57,15 @@ describe('built document', () => {
   });
 });
 
+describe('built document before the interface runs', () => {
+  it('shows no value a source has not sent: every reading of the card is "—"', () => {
+    const html = readFileSync(join(defaultDistDir(), 'index.html'), 'utf8');
+    const card = html.slice(html.indexOf('<section class="hero-card"'), html.indexOf('</section>', html.indexOf('<section class="hero-card"')));
+    const values = [...card.matchAll(/<(?:span|strong) (?:id="(?:temperature|wind|uv-index|sunrise|sunset)-value"[^>]*|class="metric-value")>([^<]*)</g)].map((match) => match[1]);
+    expect(values).toEqual(['—', '—', '—', '—', '—', '—']);
+  });
+});
+
 describe('boot in chromium', () => {
   it('reaches "ready" through every state, with the build attributes written', async () => {
     const page = await openPage();
