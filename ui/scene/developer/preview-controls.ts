@@ -15,32 +15,32 @@ interface SelectPreview {
   reevaluate: boolean;
 }
 
-function selectPreview(doc: Document, spec: SelectPreview): PreviewControl {
+function selectPreview(doc: Document, preview: SelectPreview): PreviewControl {
   const label = doc.createElement('label');
   label.className = 'quality-hud-reason';
-  label.htmlFor = spec.id;
+  label.htmlFor = preview.id;
   const caption = doc.createElement('span');
-  caption.textContent = spec.caption;
+  caption.textContent = preview.caption;
   const select = doc.createElement('select');
-  select.id = spec.id;
-  select.append(...spec.options.map(([value, text]) => option(doc, value, text)));
+  select.id = preview.id;
+  select.append(...preview.options.map(([value, text]) => option(doc, value, text)));
   label.append(caption, select);
   let applied = false;
   return {
     element: label,
     control: select,
     apply(scene) {
-      if (select.value === spec.automatic) scene.removeAttribute(spec.attribute);
-      else scene.setAttribute(spec.attribute, select.value);
-      applied = select.value !== spec.automatic;
-      if (spec.reevaluate) requestSceneReevaluation(scene);
+      if (select.value === preview.automatic) scene.removeAttribute(preview.attribute);
+      else scene.setAttribute(preview.attribute, select.value);
+      applied = select.value !== preview.automatic;
+      if (preview.reevaluate) requestSceneReevaluation(scene);
     },
     clear(scene) {
       // Only a preview this control set is taken back (a simulation owns the lighting override otherwise).
-      if (!applied && spec.automatic !== null) return;
-      scene.removeAttribute(spec.attribute);
+      if (!applied && preview.automatic !== null) return;
+      scene.removeAttribute(preview.attribute);
       applied = false;
-      if (spec.reevaluate) requestSceneReevaluation(scene);
+      if (preview.reevaluate) requestSceneReevaluation(scene);
     },
   };
 }

@@ -1,7 +1,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import indexHtml from '../../index.html?raw';
 import { TELEMETRY_REFRESH_MS, type TelemetrySection } from './telemetry-section';
-import { createTelemetry, TELEMETRY_SPECS, type TelemetryName } from './telemetry-sections';
+import { createTelemetry, TELEMETRY_TABLES, type TelemetryName } from './telemetry-sections';
 
 const BODY = /<body>([\s\S]*)<\/body>/.exec(indexHtml)?.[1] ?? '';
 const text = (id: string): string | null => document.getElementById(id)?.textContent ?? null;
@@ -36,7 +36,7 @@ afterEach(() => {
 
 describe('telemetry sections', () => {
   it('stand above the simulation controls in start order, labelled by their headings', () => {
-    const names = Object.keys(TELEMETRY_SPECS) as TelemetryName[];
+    const names = Object.keys(TELEMETRY_TABLES) as TelemetryName[];
     start(...names);
     const found = [...document.querySelectorAll('#developer-panel-weather > .developer-quality-section')];
     expect(found.map((section) => section.getAttribute('aria-labelledby'))).toEqual([

@@ -32,7 +32,7 @@ export interface PreviewControl {
   clear(scene: HTMLElement): void;
 }
 
-export interface TelemetrySpec {
+export interface TelemetryTable {
   prefix: string;
   title: string;
   headingId: string;
@@ -52,28 +52,28 @@ export class TelemetrySection implements Controller {
   private scene: HTMLElement | null = null;
   private timer: ReturnType<typeof setInterval> | null = null;
 
-  constructor(readonly spec: TelemetrySpec, private readonly doc: Document = document) {}
+  constructor(readonly table: TelemetryTable, private readonly doc: Document = document) {}
 
   start(): void {
     const anchor = findControlsAnchor(this.doc);
     const scene = this.doc.getElementById('scene');
     if (this.hud || !anchor || !scene) return;
-    const spec = this.spec;
+    const table = this.table;
     this.scene = scene;
     const hud = buildHudSection(this.doc, {
-      headingId: spec.headingId, title: spec.title, statusId: spec.statusId, statusText: '—', gridLabel: spec.gridLabel,
-      fields: spec.fields.map((field) => ({ label: field.label, id: `${spec.prefix}-hud-${field.key}` })),
+      headingId: table.headingId, title: table.title, statusId: table.statusId, statusText: '—', gridLabel: table.gridLabel,
+      fields: table.fields.map((field) => ({ label: field.label, id: `${table.prefix}-hud-${field.key}` })),
     });
-    if (spec.reason) {
+    if (table.reason) {
       const reason = this.doc.createElement('p');
       reason.className = 'quality-hud-reason';
-      reason.id = spec.reason.id;
-      reason.textContent = spec.reason.initial;
+      reason.id = table.reason.id;
+      reason.textContent = table.reason.initial;
       hud.hud.append(reason);
       this.reason = reason;
     }
-    if (spec.control) {
-      const control = spec.control(this.doc);
+    if (table.control) {
+      const control = table.control(this.doc);
       hud.hud.append(control.element);
       control.control.addEventListener('change', this.onControl);
       this.control = control;
@@ -110,9 +110,9 @@ export class TelemetrySection implements Controller {
         return found.get(selector)!;
       },
     };
-    hud.setStatus(this.spec.status(context));
-    for (const field of this.spec.fields) hud.set(`${this.spec.prefix}-hud-${field.key}`, field.read(context));
-    if (this.reason && this.spec.reason) writeText(this.reason, this.spec.reason.read(context));
+    hud.setStatus(this.table.status(context));
+    for (const field of this.table.fields) hud.set(`${this.table.prefix}-hud-${field.key}`, field.read(context));
+    if (this.reason && this.table.reason) writeText(this.reason, this.table.reason.read(context));
   }
 
   private readonly onControl = (): void => {

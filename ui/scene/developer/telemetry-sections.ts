@@ -3,7 +3,7 @@
 import { prefersReducedMotion } from '../kit';
 import { attributeText, MISSING } from './hud-section';
 import { auroraPreview, fogPreview, lightingPreview, rainPreview, snowPreview } from './preview-controls';
-import { TelemetrySection, type TelemetryContext, type TelemetryField, type TelemetrySpec } from './telemetry-section';
+import { TelemetrySection, type TelemetryContext, type TelemetryField, type TelemetryTable } from './telemetry-section';
 
 type Read = (context: TelemetryContext) => string;
 
@@ -19,7 +19,7 @@ const legacy = (selector: string, name: string): TelemetryField => field('Legacy
 
 const PLANES = [['Sky', 'sky'], ['Mountains', 'mountains'], ['Atmosphere', 'atmosphere'], ['Foreground', 'foreground'], ['UI', 'ui']] as const;
 
-const parallax: TelemetrySpec = {
+const parallax: TelemetryTable = {
   prefix: 'parallax', title: 'Parallax', headingId: 'developer-parallax-heading', statusId: 'parallax-hud-state',
   status: attr('.master-scene', 'data-parallax-state'), gridLabel: 'Parallax telemetry',
   fields: [
@@ -38,7 +38,7 @@ const parallax: TelemetrySpec = {
 
 const shift = (axis: 'x' | 'y'): Read => ({ master }) => master?.style.getPropertyValue(`--parallax-atmosphere-${axis}`).trim() || '0%';
 
-const atmosphere: TelemetrySpec = {
+const atmosphere: TelemetryTable = {
   prefix: 'atmosphere', title: 'Atmosphere', headingId: 'developer-atmosphere-heading', statusId: 'atmosphere-hud-state',
   status: attr('.atmosphere-layer', 'data-atmosphere-state'), gridLabel: 'Atmosphere telemetry',
   fields: [
@@ -50,7 +50,7 @@ const atmosphere: TelemetrySpec = {
 };
 
 const CLOUDS = '.frelka-cloud-layer';
-const cloud: TelemetrySpec = {
+const cloud: TelemetryTable = {
   prefix: 'cloud', title: 'Cloud Runtime', headingId: 'developer-cloud-heading', statusId: 'cloud-hud-runtime',
   status: attr(CLOUDS, 'data-cloud-runtime'), gridLabel: 'Cloud runtime telemetry',
   fields: [
@@ -62,7 +62,7 @@ const cloud: TelemetrySpec = {
 };
 
 const LIGHTING = '.lighting-layer';
-const lighting: TelemetrySpec = {
+const lighting: TelemetryTable = {
   prefix: 'lighting', title: 'Lighting', headingId: 'developer-lighting-heading', statusId: 'lighting-hud-state',
   status: attr(LIGHTING, 'data-lighting-state'),
   fields: [
@@ -78,7 +78,7 @@ const lighting: TelemetrySpec = {
 };
 
 const AURORA = '.aurora-visual-layer';
-const aurora: TelemetrySpec = {
+const aurora: TelemetryTable = {
   prefix: 'aurora-visual', title: 'Aurora Visual', headingId: 'developer-aurora-visual-heading', statusId: 'aurora-visual-hud-state',
   status: attr(AURORA, 'data-aurora-visual-state'),
   fields: [
@@ -96,7 +96,7 @@ const aurora: TelemetrySpec = {
 };
 
 const FOG = '.fog-layer';
-const fog: TelemetrySpec = {
+const fog: TelemetryTable = {
   prefix: 'fog', title: 'Fog', headingId: 'developer-fog-heading', statusId: 'fog-hud-state',
   status: attr(FOG, 'data-fog-state'),
   fields: [
@@ -111,7 +111,7 @@ const fog: TelemetrySpec = {
 };
 
 const RAIN = '.rain-layer';
-const rain: TelemetrySpec = {
+const rain: TelemetryTable = {
   prefix: 'rain', title: 'Rain', headingId: 'developer-rain-heading', statusId: 'rain-hud-state',
   status: attr(RAIN, 'data-rain-state'),
   fields: [
@@ -127,7 +127,7 @@ const rain: TelemetrySpec = {
 };
 
 const SNOW = '.snow-layer';
-const snow: TelemetrySpec = {
+const snow: TelemetryTable = {
   prefix: 'snow', title: 'Snow', headingId: 'developer-snow-heading', statusId: 'snow-hud-state',
   status: attr(SNOW, 'data-snow-state'),
   fields: [
@@ -144,7 +144,7 @@ const snow: TelemetrySpec = {
 };
 
 const sceneAttr = (name: string, suffix = ''): Read => attr('#scene', `data-scene-${name}`, suffix);
-const sceneState: TelemetrySpec = {
+const sceneState: TelemetryTable = {
   prefix: 'scene', title: 'Scene State', headingId: 'developer-scene-heading', statusId: 'scene-hud-engine',
   status: sceneAttr('engine'),
   fields: [
@@ -160,10 +160,10 @@ const sceneState: TelemetrySpec = {
   ],
 };
 
-export const TELEMETRY_SPECS = { parallax, atmosphere, cloud, lighting, aurora, fog, rain, snow, scene: sceneState } as const;
+export const TELEMETRY_TABLES = { parallax, atmosphere, cloud, lighting, aurora, fog, rain, snow, scene: sceneState } as const;
 
-export type TelemetryName = keyof typeof TELEMETRY_SPECS;
+export type TelemetryName = keyof typeof TELEMETRY_TABLES;
 
 export function createTelemetry(name: TelemetryName, doc: Document = document): TelemetrySection {
-  return new TelemetrySection(TELEMETRY_SPECS[name], doc);
+  return new TelemetrySection(TELEMETRY_TABLES[name], doc);
 }

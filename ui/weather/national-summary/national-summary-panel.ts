@@ -7,7 +7,7 @@ import type { Extreme, NationalSummaryResult } from './national-summary-types';
 import { renderStationDetail } from './station-detail-view';
 import { formatMetric, type MetricUnit } from './summary-format';
 
-interface MetricSpec {
+interface MetricEntry {
   metric: string;
   symbol: string;
   labelKey: string;
@@ -15,14 +15,14 @@ interface MetricSpec {
   decimals: number;
 }
 
-const MAIN: readonly (MetricSpec & { pick: 'warmest' | 'coldest' | 'windiest' | 'wettest' })[] = [
+const MAIN: readonly (MetricEntry & { pick: 'warmest' | 'coldest' | 'windiest' | 'wettest' })[] = [
   { metric: 'warmest', pick: 'warmest', symbol: '🌡️', labelKey: 'nationalSummary.metric.warmest', unit: 'temperature', decimals: 0 },
   { metric: 'coldest', pick: 'coldest', symbol: '❄️', labelKey: 'nationalSummary.metric.coldest', unit: 'temperature', decimals: 0 },
   { metric: 'windiest', pick: 'windiest', symbol: '💨', labelKey: 'nationalSummary.metric.windiest', unit: 'wind', decimals: 1 },
   { metric: 'wettest', pick: 'wettest', symbol: '🌧️', labelKey: 'nationalSummary.metric.wettest', unit: 'precipitation', decimals: 1 },
 ];
 
-const DETAIL: readonly (MetricSpec & { pick: 'strongestGust' | 'precipitationNow' | 'highestHumidity' | 'lowestWindChill' | 'largestTemperatureChange' })[] = [
+const DETAIL: readonly (MetricEntry & { pick: 'strongestGust' | 'precipitationNow' | 'highestHumidity' | 'lowestWindChill' | 'largestTemperatureChange' })[] = [
   { metric: 'strongest-gust', pick: 'strongestGust', symbol: '💨', labelKey: 'nationalSummary.metric.strongestGust', unit: 'wind', decimals: 1 },
   { metric: 'precipitation-now', pick: 'precipitationNow', symbol: '🌧️', labelKey: 'nationalSummary.metric.precipitationNow', unit: 'precipitation', decimals: 1 },
   { metric: 'highest-humidity', pick: 'highestHumidity', symbol: '💧', labelKey: 'nationalSummary.metric.highestHumidity', unit: 'percent', decimals: 0 },
@@ -147,14 +147,14 @@ export class NationalSummaryPanel {
       });
       return button;
     };
-    const card = (spec: MetricSpec, extreme: Extreme | null, withGust: boolean): HTMLElement => {
+    const card = (entry: MetricEntry, extreme: Extreme | null, withGust: boolean): HTMLElement => {
       const article = this.make('article', 'national-summary-card');
-      article.dataset.metric = spec.metric;
+      article.dataset.metric = entry.metric;
       const heading = this.make('h3', 'national-summary-card-label');
-      const symbol = this.make('span', 'national-summary-symbol', spec.symbol);
+      const symbol = this.make('span', 'national-summary-symbol', entry.symbol);
       symbol.setAttribute('aria-hidden', 'true');
-      heading.append(symbol, ` ${t(spec.labelKey)}`);
-      const value = this.make('strong', 'national-summary-value', formatMetric(extreme?.value, spec.unit, spec.decimals, this.units, language));
+      heading.append(symbol, ` ${t(entry.labelKey)}`);
+      const value = this.make('strong', 'national-summary-value', formatMetric(extreme?.value, entry.unit, entry.decimals, this.units, language));
       const where = this.make('p', 'national-summary-location');
       if (extreme) {
         if (withGust && extreme.gustMetersPerSecond !== undefined) {
@@ -165,7 +165,7 @@ export class NationalSummaryPanel {
       article.append(heading, value, where);
       return article;
     };
-    this.grid.replaceChildren(...MAIN.map((spec) => card(spec, summary[spec.pick], spec.pick === 'windiest')));
+    this.grid.replaceChildren(...MAIN.map((entry) => card(entry, summary[entry.pick], entry.pick === 'windiest')));
 
     const daily = summary.dailyExtremes;
     this.toggle.hidden = !daily;
@@ -176,7 +176,7 @@ export class NationalSummaryPanel {
     this.more.replaceChildren();
     if (daily && this.expanded) {
       const moreGrid = this.make('div', 'national-summary-more-grid');
-      moreGrid.append(...DETAIL.filter((spec) => spec.pick === 'precipitationNow' || daily[spec.pick]).map((spec) => card(spec, daily[spec.pick], false)));
+      moreGrid.append(...DETAIL.filter((entry) => entry.pick === 'precipitationNow' || daily[entry.pick]).map((entry) => card(entry, daily[entry.pick], false)));
       this.more.append(this.make('h3', 'national-summary-more-title', t('nationalSummary.moreTitle')), moreGrid);
     }
     const detail = this.selected ? details.get(this.selected) ?? null : null;

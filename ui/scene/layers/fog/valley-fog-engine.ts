@@ -6,7 +6,7 @@ import type { PerformanceLevel, SceneState } from '../../scene-state';
 export type FogLifecyclePhase = 'forming' | 'morning' | 'lifting' | 'settled';
 export type TerrainDepth = 'far' | 'mid' | 'near';
 
-interface BandSpec {
+interface ValleyBandShape {
   id: string;
   depth: TerrainDepth;
   bottom: (s: number) => number;
@@ -19,7 +19,7 @@ interface BandSpec {
   ridgeSuppression: number;
 }
 
-export const VALLEY_BANDS: readonly BandSpec[] = [
+export const VALLEY_BANDS: readonly ValleyBandShape[] = [
   { id: 'rear-valley', depth: 'far', bottom: (s) => 21 + 9 * s, height: (a) => 17 + 14 * a, width: 78, left: -7, blurPixels: 19, valleyCenter: 42, valleyWidth: 52, ridgeSuppression: 0.68 },
   { id: 'central-valley', depth: 'mid', bottom: (s) => 8 + 7 * s, height: (a) => 24 + 18 * a, width: 92, left: 12, blurPixels: 25, valleyCenter: 52, valleyWidth: 64, ridgeSuppression: 0.54 },
   { id: 'near-valley', depth: 'near', bottom: (s) => -6 + 5 * s, height: (a) => 31 + 20 * a, width: 82, left: 48, blurPixels: 31, valleyCenter: 61, valleyWidth: 74, ridgeSuppression: 0.38 },
