@@ -71,22 +71,25 @@ export class RainPainter extends PrecipitationCanvas {
   protected paint(context: CanvasRenderingContext2D, seconds: number): void {
     const picture = this.picture!;
     context.lineCap = 'round';
-    this.sheet(context, picture, FAR_POOL.slice(0, FAR_STREAKS[picture.intensity]), seconds);
-    this.sheet(context, picture, NEAR_POOL.slice(0, NEAR_STREAKS[picture.intensity]), seconds);
+    this.sheet(context, picture, FAR_POOL, FAR_STREAKS[picture.intensity], seconds);
+    this.sheet(context, picture, NEAR_POOL, NEAR_STREAKS[picture.intensity], seconds);
   }
 
-  private sheet(context: CanvasRenderingContext2D, picture: RainPicture, streaks: readonly Streak[], seconds: number): void {
-    if (streaks.length === 0) return;
+  /** The first `count` streaks of a sheet's pool. */
+  private sheet(context: CanvasRenderingContext2D, picture: RainPicture, streaks: readonly Streak[], count: number, seconds: number): void {
+    if (count === 0) return;
     const near = streaks[0]!.near;
     const { motion } = picture;
-    const angles = near ? motion.angles.slice(0, 3) : motion.angles.slice(3);
+    // Near a, b, c then far a, b, c.
+    const firstAngle = near ? 0 : 3;
     const period = (near ? motion.nearSeconds : motion.farSeconds) * FALL_PERIODS;
     const sheetAlpha = (near ? NEAR_ALPHA : FAR_ALPHA)[picture.intensity];
     const { width, height, scale } = this;
     context.strokeStyle = near ? NEAR_COLOUR : FAR_COLOUR;
-    for (const streak of streaks) {
+    for (let index = 0; index < count; index += 1) {
+      const streak = streaks[index]!;
       // A gradient angle of 90° is a vertical stripe; the streak leans by the rest.
-      const lean = ((angles[streak.angle]! - 90) * Math.PI) / 180;
+      const lean = ((motion.angles[firstAngle + streak.angle]! - 90) * Math.PI) / 180;
       const dx = -Math.sin(lean);
       const dy = Math.cos(lean);
       const travel = height + streak.length * 2;
