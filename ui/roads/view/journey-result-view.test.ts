@@ -1,4 +1,4 @@
-import { afterEach, beforeEach, describe, expect, it } from 'vitest';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { localization } from '../../core/i18n';
 import { units } from '../../core/units';
 import type { JourneyResult } from '../journey/model';
@@ -13,6 +13,9 @@ const text = (selector: string): string => section.querySelector(selector)?.text
 const texts = (selector: string): string[] => [...section.querySelectorAll(selector)].map((element) => element.textContent ?? '');
 
 beforeEach(() => {
+  // Ages are told against the clock at drawing time.
+  vi.useFakeTimers({ toFake: ['Date'] });
+  vi.setSystemTime(NOW);
   localization.setLanguage('is');
   section = document.createElement('section');
   section.dataset.journeyResult = '';
@@ -21,6 +24,7 @@ beforeEach(() => {
 });
 
 afterEach(() => {
+  vi.useRealTimers();
   view.destroy();
   section.remove();
   localization.setLanguage('is');
@@ -151,6 +155,6 @@ describe('what is not known is never shown as clear', () => {
       '⚪ Óvíst — Engin gögn um færð á þessum kafla',
       '⚪ Óvíst — Engin gögn um færð á þessum kafla',
     ]);
-    expect(text('[data-journey-checkpoint="origin"] [data-journey-future-slot="road-condition"]')).toMatch(/^Færð: Hálkublettir · fyrir \d klst\.$/);
+    expect(text('[data-journey-checkpoint="origin"] [data-journey-future-slot="road-condition"]')).toBe('Færð: Hálkublettir · fyrir 4 klst.');
   });
 });
