@@ -23,7 +23,7 @@ const MEASURE = `new Promise((done) => {
       done({ frames: intervals.length, seconds: (last - first) / 1000, median: sorted[sorted.length >> 1],
         over33: intervals.filter((value) => value > 33.4).length,
         profile: document.getElementById('scene').getAttribute('data-graphics-profile'),
-        pace: [['.rain-layer', 'rain'], ['.snow-layer', 'snow']].map(([selector, kind]) => { const e = document.querySelector(selector); return e && e.getAttribute('data-' + kind + '-state') === 'visible' ? e.getAttribute('data-' + kind + '-steps-per-second') : null; }).filter(Boolean).join('/') || '—' });
+        pace: [['.rain-layer', 'rain'], ['.snow-layer', 'snow']].map(([selector, kind]) => { const e = document.querySelector(selector); return e && e.getAttribute('data-' + kind + '-state') === 'visible' ? e.getAttribute('data-' + kind + '-steps-per-second') + ' steps/s in ' + e.getAttribute('data-' + kind + '-bands') + ' bands' : null; }).filter(Boolean).join('/') || '—' });
     }
   }
   requestAnimationFrame(frame);
@@ -51,7 +51,7 @@ try {
     console.log(
       `${name}: median ${(1000 / r.median).toFixed(1)} fps (${(r.frames / r.seconds).toFixed(1)} mean), ${r.over33} of ${r.frames} frames > 33 ms ` +
         `(${((100 * r.over33) / Math.max(1, r.frames)).toFixed(1)} %), main thread ${((1000 * mainThread) / Math.max(1, r.frames)).toFixed(2)} ms per frame, ` +
-        `CPU ${((100 * cpu) / r.seconds).toFixed(1)} % of a core; profile ${r.profile}, precipitation ${r.pace} steps/s`,
+        `CPU ${((100 * cpu) / r.seconds).toFixed(1)} % of a core; profile ${r.profile}, precipitation ${r.pace}`,
     );
     await page.close();
   }

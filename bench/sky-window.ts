@@ -34,7 +34,7 @@ const MEASURE = `
         over33: intervals.filter((value) => value > 33.4).length,
         profile: document.getElementById('scene').getAttribute('data-graphics-profile'),
         measured: document.querySelector('.master-scene').getAttribute('data-measured-motion-fps'),
-        pace: [['.rain-layer', 'rain'], ['.snow-layer', 'snow']].map(([selector, kind]) => { const e = document.querySelector(selector); return e && e.getAttribute('data-' + kind + '-state') === 'visible' ? e.getAttribute('data-' + kind + '-steps-per-second') : null; }).filter(Boolean).join('/') || '—' });
+        pace: [['.rain-layer', 'rain'], ['.snow-layer', 'snow']].map(([selector, kind]) => { const e = document.querySelector(selector); return e && e.getAttribute('data-' + kind + '-state') === 'visible' ? e.getAttribute('data-' + kind + '-steps-per-second') + ' steps/s in ' + e.getAttribute('data-' + kind + '-bands') + ' bands' : null; }).filter(Boolean).join('/') || '—' });
     }
   }
   requestAnimationFrame(frame);
@@ -89,7 +89,7 @@ async function measureWeather(driver: WindowDriver, name: string): Promise<void>
     console.log(
       `${name}: CPU ${quiet.toFixed(1)} % of a core; with the frame counter: median ${(1000 / r.median).toFixed(1)} fps (${(r.frames / r.seconds).toFixed(1)} mean), ${r.over33} of ${r.frames} frames > 33 ms ` +
         `(${((100 * r.over33) / Math.max(1, r.frames)).toFixed(1)} %), CPU ${((100 * cpu) / r.seconds).toFixed(1)} % of a core, ` +
-        `${((1000 * cpu) / Math.max(1, r.frames)).toFixed(1)} ms CPU per frame; profile ${r.profile} (probe ${r.measured} fps), precipitation ${r.pace} steps/s`,
+        `${((1000 * cpu) / Math.max(1, r.frames)).toFixed(1)} ms CPU per frame; profile ${r.profile} (probe ${r.measured} fps), precipitation ${r.pace}`,
     );
   });
 }

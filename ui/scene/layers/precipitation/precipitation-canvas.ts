@@ -1,5 +1,13 @@
 import { PrecipitationPace } from './precipitation-pace';
 
+/** Rows of the picture a paint covers, in CSS pixels; items wholly outside are skipped. */
+export interface PaintRows {
+  top: number;
+  bottom: number;
+}
+
+const ALL_ROWS: PaintRows = { top: -Infinity, bottom: Infinity };
+
 /**
  * One canvas over the precipitation layer, painted by a subclass at the
  * pace the painter can afford. Hundreds of animated elements, or sheets of
@@ -20,8 +28,8 @@ export abstract class PrecipitationCanvas {
   constructor(
     private readonly host: HTMLElement,
     className: string,
-    /** Hears the steps a second the painter settled on. */
-    onPace: (stepsPerSecond: number) => void = () => {},
+    /** Hears the steps a second and the bands the painter settled on. */
+    onPace: (stepsPerSecond: number, bands: number) => void = () => {},
   ) {
     this.pace = new PrecipitationPace(onPace);
     this.canvas = document.createElement('canvas');
@@ -38,6 +46,10 @@ export abstract class PrecipitationCanvas {
     return this.pace.stepsPerSecond;
   }
 
+  get bands(): number {
+    return this.pace.bands;
+  }
+
   dispose(): void {
     this.cancel();
     this.resizeObserver?.disconnect();
@@ -48,8 +60,12 @@ export abstract class PrecipitationCanvas {
   /** Something to draw at all. */
   protected abstract get drawing(): boolean;
 
-  /** The picture at a time, in seconds, on a cleared canvas. */
-  protected abstract paint(context: CanvasRenderingContext2D, seconds: number): void;
+  /**
+   * The picture at a time, in seconds, on a cleared canvas clipped to `rows`.
+   * Whatever is drawn marks its own bounds for repainting, clip or not, so
+   * items outside the rows must not be drawn at all.
+   */
+  protected abstract paint(context: CanvasRenderingContext2D, seconds: number, rows: PaintRows): void;
 
   /** Called by the subclass when its picture changed. */
   protected refresh(animate: boolean): void {
@@ -71,7 +87,7 @@ export abstract class PrecipitationCanvas {
 
   private readonly onFrame = (timestamp: number): void => {
     this.frame = requestAnimationFrame(this.onFrame);
-    if (this.pace.frame(timestamp)) this.draw(timestamp / 1000);
+    if (this.pace.frame(timestamp)) this.drawBand(timestamp / 1000, this.pace.band, this.pace.bands);
   };
 
   private release(): void {
@@ -104,7 +120,28 @@ export abstract class PrecipitationCanvas {
     const context = this.context;
     if (!context || this.canvas.width === 0) return;
     context.clearRect(0, 0, this.canvas.width, this.canvas.height);
-    if (this.drawing) this.paint(context, seconds);
+    if (this.drawing) this.paint(context, seconds, ALL_ROWS);
+    context.globalAlpha = 1;
+  }
+
+  /** One horizontal band of `bands` at a time: only that band is repainted. */
+  protected drawBand(seconds: number, band: number, bands: number): void {
+    if (bands <= 1) {
+      this.draw(seconds);
+      return;
+    }
+    const context = this.context;
+    if (!context || this.canvas.width === 0) return;
+    const { width, height } = this.canvas;
+    const top = Math.floor((height * band) / bands);
+    const bottom = Math.floor((height * (band + 1)) / bands);
+    context.save();
+    context.beginPath();
+    context.rect(0, top, width, bottom - top);
+    context.clip();
+    context.clearRect(0, top, width, bottom - top);
+    if (this.drawing) this.paint(context, seconds, { top: top / this.scale, bottom: bottom / this.scale });
+    context.restore();
     context.globalAlpha = 1;
   }
 }

@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it } from 'vitest';
-import { pacedStepsPerSecond, PrecipitationPace, resetSharedPace } from './precipitation-pace';
+import { bandOfSlot, nextBandCount, pacedStepsPerSecond, PrecipitationPace, resetSharedPace } from './precipitation-pace';
 
 /** Drives a pace with animation frames where every step costs `stepCost` ms and other frames one display frame. */
 function run(pace: PrecipitationPace, from: number, until: number, stepCost: number): number {
@@ -28,6 +28,7 @@ describe('precipitation pace', () => {
     const pace = new PrecipitationPace((steps) => heard.push(steps));
     const time = run(pace, 1000, 1600, 80);
     expect(heard).toEqual([6]);
+    expect(pace.bands).toBe(2);
     // At the new pace the page gets its ordinary frames between the steps.
     let steps = 0;
     let frames = 0;
@@ -65,6 +66,49 @@ describe('precipitation pace', () => {
     pace.frame(100_000);
     pace.pause();
     pace.frame(100_400);
+    expect(pace.stepsPerSecond).toBe(30);
+  });
+
+  it('steps the bands of a picture in bit-reversed order, each once a round', () => {
+    expect(Array.from({ length: 8 }, (_, slot) => bandOfSlot(slot, 8))).toEqual([0, 4, 2, 6, 1, 5, 3, 7]);
+    expect(Array.from({ length: 5 }, (_, slot) => bandOfSlot(slot + 12, 4))).toEqual([0, 2, 1, 3, 0]);
+    expect(bandOfSlot(7, 1)).toBe(0);
+  });
+
+  it.each([
+    // slower steps, longest step, bands → bands
+    [40, 60, 1, 2],
+    [26, 30, 4, 8],
+    [60, 90, 8, 8],
+    [24, 40, 4, 4],
+    [16.7, 30, 4, 4],
+    [16.7, 17, 4, 2],
+    [16.7, 16.7, 1, 1],
+  ])('slower steps of %s ms, the longest %s ms, in %i bands: %i bands', (slow, longest, bands, next) => {
+    expect(nextBandCount(slow, longest, bands)).toBe(next);
+  });
+
+  it('splits a slow painter into bands until a step fits, keeps the page at its frame rate, and joins again when painting is cheap', () => {
+    // A step costs a share of the window's 120 ms by its area, and 4 ms more.
+    const pace = new PrecipitationPace();
+    let time = 0;
+    let frames = 0;
+    let longFrames = 0;
+    while (time < 6000) {
+      const interval = pace.frame(time) ? Math.max(16.7, 4 + 120 / pace.bands) : 16.7;
+      if (time > 4000) {
+        frames += 1;
+        if (interval > 33.4) longFrames += 1;
+      }
+      time += interval;
+    }
+    expect(pace.bands).toBe(8);
+    expect(pace.stepsPerSecond).toBe(24);
+    expect(longFrames).toBe(0);
+    expect(frames / 2).toBeGreaterThan(50);
+    // A quicker painter: every step fits a frame at any band size.
+    run(pace, time, time + 3000, 10);
+    expect(pace.bands).toBe(1);
     expect(pace.stepsPerSecond).toBe(30);
   });
 });

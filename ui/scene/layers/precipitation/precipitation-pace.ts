@@ -3,11 +3,22 @@ export const PACE_LADDER = [30, 24, 20, 15, 12, 10, 8, 6, 5] as const;
 
 /**
  * Painting time falling precipitation may take in each second. Every step
- * repaints the whole scene: a software painter that needs 80 ms for it would
- * spend the whole second painting at 12 steps, so it steps more slowly and
- * keeps falling instead of freezing.
+ * repaints the whole scene where the canvas changed: a software painter
+ * that needs 80 ms for the window would spend the whole second painting at
+ * 12 steps, so it steps more slowly and keeps falling instead of freezing.
  */
 export const PAINT_BUDGET_MILLISECONDS = 520;
+
+/**
+ * A step this much longer than a display frame holds up every other motion
+ * of the page. Such a painter steps one horizontal band of the picture at a
+ * time instead of all of it: a repaint costs about what its area costs, so
+ * the page keeps its frame rate while the fall moves band by band.
+ */
+export const BAND_SPLIT_MILLISECONDS = 25;
+/** A step that fits one display frame. */
+export const BAND_JOIN_MILLISECONDS = 17.5;
+export const MOST_BANDS = 8;
 
 const SAMPLES_FOR_DECISION = 5;
 const SAMPLES_KEPT = 9;
@@ -16,6 +27,26 @@ const LONGEST_SAMPLE_MILLISECONDS = 1000;
 
 /** The pace both precipitation painters last settled on: sleet steps once, and a new layer starts from it. */
 let sharedPace: number = PACE_LADDER[0];
+/** Bands the picture is stepped in, shared like the pace: sleet repaints one band a step. */
+let sharedBands = 1;
+
+/** The band of the picture a step slot paints: bands in bit-reversed order, so no sweep runs down the window. */
+export function bandOfSlot(slot: number, bands: number): number {
+  let band = 0;
+  for (let bit = 1, rest = slot % bands; bit < bands; bit <<= 1, rest >>= 1) band = (band << 1) | (rest & 1);
+  return band;
+}
+
+/**
+ * The band count after a decision: split while the slower steps are long,
+ * join only once every step fitted one display frame (a band twice as tall
+ * would otherwise split again at once).
+ */
+export function nextBandCount(slowStepMilliseconds: number, longestStepMilliseconds: number, bands: number): number {
+  if (slowStepMilliseconds > BAND_SPLIT_MILLISECONDS) return Math.min(MOST_BANDS, bands * 2);
+  if (longestStepMilliseconds <= BAND_JOIN_MILLISECONDS) return Math.max(1, bands / 2);
+  return bands;
+}
 
 export function pacedStepsPerSecond(medianStepMilliseconds: number): number {
   return PACE_LADDER.find((pace) => pace * medianStepMilliseconds <= PAINT_BUDGET_MILLISECONDS) ?? PACE_LADDER[PACE_LADDER.length - 1];
@@ -24,7 +55,7 @@ export function pacedStepsPerSecond(medianStepMilliseconds: number): number {
 /**
  * Decides on which animation frames a painter steps. The frame after a step
  * arrives only once that step was painted, so its interval is what a step
- * costs here; the pace follows the median of the last few.
+ * costs here; the pace and the band count follow the last few.
  */
 export class PrecipitationPace {
   private samples: number[] = [];
@@ -32,10 +63,19 @@ export class PrecipitationPace {
   private lastSlot = Number.NaN;
   private steppedLastFrame = false;
 
-  constructor(private readonly onPace: (stepsPerSecond: number) => void = () => {}) {}
+  constructor(private readonly onPace: (stepsPerSecond: number, bands: number) => void = () => {}) {}
 
   get stepsPerSecond(): number {
     return sharedPace;
+  }
+
+  get bands(): number {
+    return sharedBands;
+  }
+
+  /** The band the step of the last frame paints, of `bands`. */
+  get band(): number {
+    return Number.isNaN(this.lastSlot) ? 0 : bandOfSlot(this.lastSlot, sharedBands);
   }
 
   /** Per animation frame: whether the painter should draw a step now. */
@@ -62,16 +102,21 @@ export class PrecipitationPace {
     if (this.samples.length > SAMPLES_KEPT) this.samples.shift();
     if (this.samples.length < SAMPLES_FOR_DECISION) return;
     const sorted = [...this.samples].sort((a, b) => a - b);
-    const pace = pacedStepsPerSecond(sorted[sorted.length >> 1]!);
-    if (pace === sharedPace) return;
+    const median = sorted[sorted.length >> 1]!;
+    const pace = pacedStepsPerSecond(median);
+    // The band size answers for the slow steps too: each is a frame the page waits for.
+    const bands = nextBandCount(sorted[Math.floor(sorted.length * 0.8)]!, sorted[sorted.length - 1]!, sharedBands);
+    if (pace === sharedPace && bands === sharedBands) return;
     sharedPace = pace;
-    // Samples taken at the old pace say nothing more about the new one.
+    sharedBands = bands;
+    // Samples taken at the old pace or band size say nothing more about the new one.
     this.samples = [];
-    this.onPace(pace);
+    this.onPace(pace, bands);
   }
 }
 
-/** Tests start from the fastest pace. */
+/** Tests start from the fastest pace and whole pictures. */
 export function resetSharedPace(): void {
   sharedPace = PACE_LADDER[0];
+  sharedBands = 1;
 }

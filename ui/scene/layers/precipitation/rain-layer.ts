@@ -29,8 +29,12 @@ export class RainLayer extends SceneLayerBase {
     const element = document.createElement('div');
     element.className = 'rain-layer';
     element.setAttribute('aria-hidden', 'true');
-    this.painter = new RainPainter(element, (pace) => element.setAttribute('data-rain-steps-per-second', String(pace)));
+    this.painter = new RainPainter(element, (pace, bands) => {
+      element.setAttribute('data-rain-steps-per-second', String(pace));
+      element.setAttribute('data-rain-bands', String(bands));
+    });
     element.setAttribute('data-rain-steps-per-second', String(this.painter.stepsPerSecond));
+    element.setAttribute('data-rain-bands', String(this.painter.bands));
     this.crossfade = new PrecipitationCrossfade(element, 'rain');
     this.listen(scene, SCENE_WEATHER_CHANGE_EVENT, this.update);
     this.listen(window, QUALITY_PROFILE_CHANGE_EVENT, this.update);

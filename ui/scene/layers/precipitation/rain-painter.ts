@@ -1,4 +1,4 @@
-import { PrecipitationCanvas } from './precipitation-canvas';
+import { PrecipitationCanvas, type PaintRows } from './precipitation-canvas';
 import type { PrecipitationIntensity, RainMotion } from './precipitation-plan';
 
 export interface RainPicture {
@@ -55,7 +55,7 @@ const FAR_POOL = pool(FAR_STREAKS.heavy, false);
 export class RainPainter extends PrecipitationCanvas {
   private picture: RainPicture | null = null;
 
-  constructor(host: HTMLElement, onPace?: (stepsPerSecond: number) => void) {
+  constructor(host: HTMLElement, onPace?: (stepsPerSecond: number, bands: number) => void) {
     super(host, 'rain-canvas', onPace);
   }
 
@@ -68,15 +68,15 @@ export class RainPainter extends PrecipitationCanvas {
     return this.picture !== null;
   }
 
-  protected paint(context: CanvasRenderingContext2D, seconds: number): void {
+  protected paint(context: CanvasRenderingContext2D, seconds: number, rows: PaintRows): void {
     const picture = this.picture!;
     context.lineCap = 'round';
-    this.sheet(context, picture, FAR_POOL, FAR_STREAKS[picture.intensity], seconds);
-    this.sheet(context, picture, NEAR_POOL, NEAR_STREAKS[picture.intensity], seconds);
+    this.sheet(context, picture, FAR_POOL, FAR_STREAKS[picture.intensity], seconds, rows);
+    this.sheet(context, picture, NEAR_POOL, NEAR_STREAKS[picture.intensity], seconds, rows);
   }
 
   /** The first `count` streaks of a sheet's pool. */
-  private sheet(context: CanvasRenderingContext2D, picture: RainPicture, streaks: readonly Streak[], count: number, seconds: number): void {
+  private sheet(context: CanvasRenderingContext2D, picture: RainPicture, streaks: readonly Streak[], count: number, seconds: number, rows: PaintRows): void {
     if (count === 0) return;
     const near = streaks[0]!.near;
     const { motion } = picture;
@@ -95,13 +95,16 @@ export class RainPainter extends PrecipitationCanvas {
       const travel = height + streak.length * 2;
       const progress = picture.still ? streak.phase : (streak.phase + seconds / period) % 1;
       const y = progress * travel - streak.length;
+      const end = y + dy * streak.length;
+      // The round caps reach a half width past either end.
+      if (end + streak.width < rows.top || y - streak.width > rows.bottom) continue;
       // Columns wrap across the width as the lean carries them sideways.
       const x = (((streak.xFraction * width + (y * dx) / dy) % width) + width) % width;
       context.globalAlpha = streak.alpha * sheetAlpha;
       context.lineWidth = streak.width * scale;
       context.beginPath();
       context.moveTo(x * scale, y * scale);
-      context.lineTo((x + dx * streak.length) * scale, (y + dy * streak.length) * scale);
+      context.lineTo((x + dx * streak.length) * scale, end * scale);
       context.stroke();
     }
   }

@@ -29,8 +29,12 @@ export class SnowLayer extends SceneLayerBase {
     const field = document.createElement('div');
     field.className = 'snow-field';
     element.append(field);
-    this.painter = new SnowPainter(field, (pace) => element.setAttribute('data-snow-steps-per-second', String(pace)));
+    this.painter = new SnowPainter(field, (pace, bands) => {
+      element.setAttribute('data-snow-steps-per-second', String(pace));
+      element.setAttribute('data-snow-bands', String(bands));
+    });
     element.setAttribute('data-snow-steps-per-second', String(this.painter.stepsPerSecond));
+    element.setAttribute('data-snow-bands', String(this.painter.bands));
     this.crossfade = new PrecipitationCrossfade(element, 'snow');
     this.listen(scene, SCENE_WEATHER_CHANGE_EVENT, this.update);
     this.listen(window, QUALITY_PROFILE_CHANGE_EVENT, this.update);

@@ -1,7 +1,7 @@
 import type { PrecipitationIntensity } from './precipitation-plan';
 import { fallOffset, HEAVY_ROWS, LEGACY_ROW_OPACITY } from './snow-fall';
 import { FLAKE_MODELS } from './snow-flakes';
-import { PrecipitationCanvas } from './precipitation-canvas';
+import { PrecipitationCanvas, type PaintRows } from './precipitation-canvas';
 
 export interface SnowPicture {
   count: number;
@@ -40,7 +40,7 @@ export class SnowPainter extends PrecipitationCanvas {
   private picture: SnowPicture = { count: 0, intensity: 'off', still: true, legacy: false, windPixels: 0, speedFactor: 1 };
   private sprites = new Map<string, HTMLCanvasElement>();
 
-  constructor(host: HTMLElement, onPace?: (stepsPerSecond: number) => void) {
+  constructor(host: HTMLElement, onPace?: (stepsPerSecond: number, bands: number) => void) {
     super(host, 'snow-canvas', onPace);
   }
 
@@ -76,7 +76,7 @@ export class SnowPainter extends PrecipitationCanvas {
     return sprite;
   }
 
-  protected paint(context: CanvasRenderingContext2D, seconds: number): void {
+  protected paint(context: CanvasRenderingContext2D, seconds: number, rows: PaintRows): void {
     const { count, intensity, still, legacy, windPixels, speedFactor } = this.picture;
     const heavy = intensity === 'heavy';
     const viewportHeight = typeof innerHeight === 'number' && innerHeight > 0 ? innerHeight : this.height;
@@ -93,6 +93,8 @@ export class SnowPainter extends PrecipitationCanvas {
         x += offset.x;
         y = restTop + offset.y;
       }
+      const halfHeight = sprite.height / 2 / this.scale;
+      if (y + halfHeight < rows.top || y - halfHeight > rows.bottom) continue;
       const row = HEAVY_ROWS[flake.depth]!;
       context.globalAlpha = legacy ? LEGACY_ROW_OPACITY[flake.depth]! : heavy ? Math.min(flake.opacity + row.lift, row.cap) : flake.opacity;
       context.drawImage(sprite, Math.round(x * this.scale - sprite.width / 2), Math.round(y * this.scale - sprite.height / 2));
