@@ -1,4 +1,5 @@
 import './styles/index.css';
+import { showStartFailure } from './core/boot/start-failure';
 
 /**
  * The page's entry: only the style sheet and this wait. The document's own
@@ -34,7 +35,11 @@ function afterFirstFrame(callback: () => void): void {
 afterFirstFrame(() => {
   // For start-up measurements and tests: the first paint must come before this.
   performance.mark?.('frelka:app-import');
-  import('./app').then(({ run }) => run(), (error: unknown) => {
-    console.error('[Boot] the interface failed to load:', error);
-  });
+  import('./app')
+    .then(({ run }) => run())
+    .catch((error: unknown) => {
+      showStartFailure(document);
+      // Still an uncaught error of the page, for its console and the tests.
+      throw error;
+    });
 });

@@ -154,6 +154,34 @@ describe('boot in chromium', () => {
     await page.close();
   });
 
+  it('says in the stored language that the interface did not start when its module cannot load', async () => {
+    const seen: Record<string, unknown>[] = [];
+    for (const language of ['is', 'en']) {
+      const page = await openPage();
+      const errors: string[] = [];
+      page.on('pageerror', (error) => errors.push(error.message));
+      await page.addInitScript((stored) => localStorage.setItem('frelka.language', stored), language);
+      await page.route(/\/assets\/app-[\w-]{8}\.js$/, (route) => route.fulfill({ status: 404, body: '' }));
+      await page.goto(server.url);
+      await page.waitForSelector('#scene[data-boot-state="failed"]', { timeout: 10_000 });
+      seen.push(await page.evaluate(() => ({
+        status: document.getElementById('scene-status')!.textContent,
+        busy: document.getElementById('scene')!.getAttribute('aria-busy'),
+        hero: document.querySelector('.hero-card')!.getAttribute('data-hero-state'),
+        temperature: document.getElementById('temperature-value')!.textContent,
+        temperatureShown: getComputedStyle(document.getElementById('temperature-value')!).color !== 'rgba(0, 0, 0, 0)',
+        live: document.querySelector<HTMLElement>('.live-badge')!.checkVisibility(),
+        buttons: [...document.querySelectorAll<HTMLButtonElement>('.hero-footer button:not([hidden])')].map((button) => button.disabled),
+      })));
+      expect(errors).toHaveLength(1);
+      await page.close();
+    }
+    expect(seen).toEqual([
+      { status: 'Viðmótið fór ekki í gang. Lokaðu forritinu og opnaðu það aftur.', busy: 'false', hero: 'failed', temperature: '—', temperatureShown: true, live: false, buttons: [true, true] },
+      { status: 'The interface did not start. Close the program and open it again.', busy: 'false', hero: 'failed', temperature: '—', temperatureShown: true, live: false, buttons: [true, true] },
+    ]);
+  });
+
   it('looks finished at 800x600 (screenshot for review)', async () => {
     const page = await openPage({ width: 800, height: 600 });
     await page.goto(server.url);

@@ -1,7 +1,8 @@
 import { bootRequestGate, type RequestGate } from '../card/request-gate';
 import { animationFrames, type FrameScheduler } from './frame-scheduler';
 
-export type BootState = 'booting' | 'detecting-graphics' | 'starting-ui' | 'ready';
+/** `failed` is written by the page's entry when the interface could not load or start. */
+export type BootState = 'booting' | 'detecting-graphics' | 'starting-ui' | 'ready' | 'failed';
 
 export const GRAPHICS_WAIT_LIMIT_MS = 3200;
 
