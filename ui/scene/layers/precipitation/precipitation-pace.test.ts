@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it } from 'vitest';
-import { bandOfSlot, nextBandCount, pacedStepsPerSecond, PrecipitationPace, resetSharedPace } from './precipitation-pace';
+import { bandOfSlot, MOST_BANDS, nextBands, pacedStepsPerSecond, PrecipitationPace, resetSharedPace } from './precipitation-pace';
 
 /** Drives a pace with animation frames where every step costs `stepCost` ms and other frames one display frame. */
 function run(pace: PrecipitationPace, from: number, until: number, stepCost: number): number {
@@ -26,9 +26,10 @@ describe('precipitation pace', () => {
   it('slows down within about half a second on a slow painter and keeps falling', () => {
     const heard: number[] = [];
     const pace = new PrecipitationPace((steps) => heard.push(steps));
-    const time = run(pace, 1000, 1600, 80);
-    expect(heard).toEqual([6]);
-    expect(pace.bands).toBe(2);
+    const time = run(pace, 1000, 2600, 80);
+    // A step costs 80 ms whatever its area here: bands were tried and given up.
+    expect(heard).toEqual([6, 6]);
+    expect(pace.bands).toBe(1);
     // At the new pace the page gets its ordinary frames between the steps.
     let steps = 0;
     let frames = 0;
@@ -76,7 +77,7 @@ describe('precipitation pace', () => {
   });
 
   it.each([
-    // slower steps, longest step, bands → bands
+    // slower steps, longest step, bands before → bands after
     [40, 60, 1, 2],
     [26, 30, 4, 8],
     [60, 90, 8, 8],
@@ -85,7 +86,16 @@ describe('precipitation pace', () => {
     [16.7, 17, 4, 2],
     [16.7, 16.7, 1, 1],
   ])('slower steps of %s ms, the longest %s ms, in %i bands: %i bands', (slow, longest, bands, next) => {
-    expect(nextBandCount(slow, longest, bands)).toBe(next);
+    expect(nextBands(slow, longest, { bands, most: MOST_BANDS, slowBeforeSplit: null }).bands).toBe(next);
+  });
+
+  it('undoes a split that did not make the steps cheaper, and does not split past it again', () => {
+    const split = nextBands(100, 110, { bands: 1, most: MOST_BANDS, slowBeforeSplit: null });
+    expect(split).toEqual({ bands: 2, most: MOST_BANDS, slowBeforeSplit: 100 });
+    expect(nextBands(60, 70, split)).toEqual({ bands: 4, most: MOST_BANDS, slowBeforeSplit: 60 });
+    const undone = nextBands(95, 110, split);
+    expect(undone).toEqual({ bands: 1, most: 1, slowBeforeSplit: null });
+    expect(nextBands(100, 110, undone).bands).toBe(1);
   });
 
   it('splits a slow painter into bands until a step fits, keeps the page at its frame rate, and joins again when painting is cheap', () => {

@@ -19,6 +19,12 @@ export const BAND_SPLIT_MILLISECONDS = 25;
 /** A step that fits one display frame. */
 export const BAND_JOIN_MILLISECONDS = 17.5;
 export const MOST_BANDS = 8;
+/**
+ * Where a repaint costs the same whatever changed (a compositor that
+ * redraws whole frames), bands only slow the picture: a split that does not
+ * take a tenth off the slower steps is undone and not tried again.
+ */
+export const SPLIT_SAVING = 0.9;
 
 const SAMPLES_FOR_DECISION = 5;
 const SAMPLES_KEPT = 9;
@@ -28,7 +34,16 @@ const LONGEST_SAMPLE_MILLISECONDS = 1000;
 /** The pace both precipitation painters last settled on: sleet steps once, and a new layer starts from it. */
 let sharedPace: number = PACE_LADDER[0];
 /** Bands the picture is stepped in, shared like the pace: sleet repaints one band a step. */
-let sharedBands = 1;
+export interface BandState {
+  bands: number;
+  /** Lowered when a split did not pay. */
+  most: number;
+  /** What the slower steps cost before the last split, until the first decision after it. */
+  slowBeforeSplit: number | null;
+}
+
+const WHOLE_PICTURES: BandState = { bands: 1, most: MOST_BANDS, slowBeforeSplit: null };
+let sharedBands: BandState = WHOLE_PICTURES;
 
 /** The band of the picture a step slot paints: bands in bit-reversed order, so no sweep runs down the window. */
 export function bandOfSlot(slot: number, bands: number): number {
@@ -38,14 +53,20 @@ export function bandOfSlot(slot: number, bands: number): number {
 }
 
 /**
- * The band count after a decision: split while the slower steps are long,
- * join only once every step fitted one display frame (a band twice as tall
- * would otherwise split again at once).
+ * The bands after a decision: split while the slower steps are long, join
+ * only once every step fitted one display frame (a band twice as tall would
+ * otherwise split again at once), and undo a split that did not pay.
  */
-export function nextBandCount(slowStepMilliseconds: number, longestStepMilliseconds: number, bands: number): number {
-  if (slowStepMilliseconds > BAND_SPLIT_MILLISECONDS) return Math.min(MOST_BANDS, bands * 2);
-  if (longestStepMilliseconds <= BAND_JOIN_MILLISECONDS) return Math.max(1, bands / 2);
-  return bands;
+export function nextBands(slowStepMilliseconds: number, longestStepMilliseconds: number, state: BandState): BandState {
+  const { bands, most, slowBeforeSplit } = state;
+  if (slowBeforeSplit !== null && slowStepMilliseconds > SPLIT_SAVING * slowBeforeSplit) {
+    return { bands: bands / 2, most: bands / 2, slowBeforeSplit: null };
+  }
+  if (slowStepMilliseconds > BAND_SPLIT_MILLISECONDS && bands < most) {
+    return { bands: bands * 2, most, slowBeforeSplit: slowStepMilliseconds };
+  }
+  if (longestStepMilliseconds <= BAND_JOIN_MILLISECONDS && bands > 1) return { bands: bands / 2, most, slowBeforeSplit: null };
+  return slowBeforeSplit === null ? state : { bands, most, slowBeforeSplit: null };
 }
 
 export function pacedStepsPerSecond(medianStepMilliseconds: number): number {
@@ -70,12 +91,12 @@ export class PrecipitationPace {
   }
 
   get bands(): number {
-    return sharedBands;
+    return sharedBands.bands;
   }
 
   /** The band the step of the last frame paints, of `bands`. */
   get band(): number {
-    return Number.isNaN(this.lastSlot) ? 0 : bandOfSlot(this.lastSlot, sharedBands);
+    return Number.isNaN(this.lastSlot) ? 0 : bandOfSlot(this.lastSlot, sharedBands.bands);
   }
 
   /** Per animation frame: whether the painter should draw a step now. */
@@ -105,18 +126,19 @@ export class PrecipitationPace {
     const median = sorted[sorted.length >> 1]!;
     const pace = pacedStepsPerSecond(median);
     // The band size answers for the slow steps too: each is a frame the page waits for.
-    const bands = nextBandCount(sorted[Math.floor(sorted.length * 0.8)]!, sorted[sorted.length - 1]!, sharedBands);
-    if (pace === sharedPace && bands === sharedBands) return;
+    const bands = nextBands(sorted[Math.floor(sorted.length * 0.8)]!, sorted[sorted.length - 1]!, sharedBands);
+    const changed = pace !== sharedPace || bands.bands !== sharedBands.bands;
     sharedPace = pace;
     sharedBands = bands;
+    if (!changed) return;
     // Samples taken at the old pace or band size say nothing more about the new one.
     this.samples = [];
-    this.onPace(pace, bands);
+    this.onPace(pace, bands.bands);
   }
 }
 
 /** Tests start from the fastest pace and whole pictures. */
 export function resetSharedPace(): void {
   sharedPace = PACE_LADDER[0];
-  sharedBands = 1;
+  sharedBands = WHOLE_PICTURES;
 }
