@@ -23,7 +23,7 @@ const MEASURE = `new Promise((done) => {
       done({ frames: intervals.length, seconds: (last - first) / 1000, median: sorted[sorted.length >> 1],
         over33: intervals.filter((value) => value > 33.4).length,
         profile: document.getElementById('scene').getAttribute('data-graphics-profile'),
-        pace: [['.rain-layer', 'rain'], ['.snow-layer', 'snow']].map(([selector, kind]) => { const e = document.querySelector(selector); return e && e.getAttribute('data-' + kind + '-state') === 'visible' ? e.getAttribute('data-' + kind + '-steps-per-second') + ' steps/s in ' + e.getAttribute('data-' + kind + '-bands') + ' bands' : null; }).filter(Boolean).join('/') || '—' });
+        pace: [['.rain-layer', 'rain'], ['.snow-layer', 'snow']].map(([selector, kind]) => { const e = document.querySelector(selector); return e && e.getAttribute('data-' + kind + '-state') === 'visible' ? e.getAttribute('data-' + kind + '-steps-per-second') + ' steps/s ' + (e.getAttribute('data-' + kind + '-bands') === '1' ? 'whole' : 'in ' + e.getAttribute('data-' + kind + '-bands') + ' bands') : null; }).filter(Boolean).join('/') || '—' });
     }
   }
   requestAnimationFrame(frame);

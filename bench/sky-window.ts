@@ -34,7 +34,7 @@ const MEASURE = `
         over33: intervals.filter((value) => value > 33.4).length,
         profile: document.getElementById('scene').getAttribute('data-graphics-profile'),
         measured: document.querySelector('.master-scene').getAttribute('data-measured-motion-fps'),
-        pace: [['.rain-layer', 'rain'], ['.snow-layer', 'snow']].map(([selector, kind]) => { const e = document.querySelector(selector); return e && e.getAttribute('data-' + kind + '-state') === 'visible' ? e.getAttribute('data-' + kind + '-steps-per-second') + ' steps/s in ' + e.getAttribute('data-' + kind + '-bands') + ' bands' : null; }).filter(Boolean).join('/') || '—' });
+        pace: [['.rain-layer', 'rain'], ['.snow-layer', 'snow']].map(([selector, kind]) => { const e = document.querySelector(selector); return e && e.getAttribute('data-' + kind + '-state') === 'visible' ? e.getAttribute('data-' + kind + '-steps-per-second') + ' steps/s ' + (e.getAttribute('data-' + kind + '-bands') === '1' ? 'whole' : 'in ' + e.getAttribute('data-' + kind + '-bands') + ' bands') : null; }).filter(Boolean).join('/') || '—' });
     }
   }
   requestAnimationFrame(frame);

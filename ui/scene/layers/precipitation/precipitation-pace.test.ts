@@ -89,11 +89,14 @@ describe('precipitation pace', () => {
     expect(nextBands(slow, longest, { bands, most: MOST_BANDS, slowBeforeSplit: null }).bands).toBe(next);
   });
 
-  it('undoes a split that did not make the steps cheaper, and does not split past it again', () => {
-    const split = nextBands(100, 110, { bands: 1, most: MOST_BANDS, slowBeforeSplit: null });
-    expect(split).toEqual({ bands: 2, most: MOST_BANDS, slowBeforeSplit: 100 });
-    expect(nextBands(60, 70, split)).toEqual({ bands: 4, most: MOST_BANDS, slowBeforeSplit: 60 });
-    const undone = nextBands(95, 110, split);
+  it('goes back to whole pictures for good when halves did not make the steps cheaper', () => {
+    const halves = nextBands(100, 110, { bands: 1, most: MOST_BANDS, slowBeforeSplit: null });
+    expect(halves).toEqual({ bands: 2, most: MOST_BANDS, slowBeforeSplit: 100 });
+    // Quarters are not judged against halves: they may save little where eighths save much.
+    const quarters = nextBands(60, 70, halves);
+    expect(quarters).toEqual({ bands: 4, most: MOST_BANDS, slowBeforeSplit: null });
+    expect(nextBands(58, 70, quarters).bands).toBe(8);
+    const undone = nextBands(95, 110, halves);
     expect(undone).toEqual({ bands: 1, most: 1, slowBeforeSplit: null });
     expect(nextBands(100, 110, undone).bands).toBe(1);
   });

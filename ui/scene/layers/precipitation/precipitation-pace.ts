@@ -21,8 +21,10 @@ export const BAND_JOIN_MILLISECONDS = 17.5;
 export const MOST_BANDS = 8;
 /**
  * Where a repaint costs the same whatever changed (a compositor that
- * redraws whole frames), bands only slow the picture: a split that does not
- * take a tenth off the slower steps is undone and not tried again.
+ * redraws whole frames), bands only slow the picture: if halves do not take
+ * a tenth off the slower steps of whole pictures, the painter goes back to
+ * whole pictures for good. (Halves to quarters may save little where eighths
+ * save much, so only the first split is judged.)
  */
 export const SPLIT_SAVING = 0.9;
 
@@ -36,9 +38,9 @@ let sharedPace: number = PACE_LADDER[0];
 /** Bands the picture is stepped in, shared like the pace: sleet repaints one band a step. */
 export interface BandState {
   bands: number;
-  /** Lowered when a split did not pay. */
+  /** 1 once halves did not pay. */
   most: number;
-  /** What the slower steps cost before the last split, until the first decision after it. */
+  /** What the slower steps of whole pictures cost, until the first decision in halves. */
   slowBeforeSplit: number | null;
 }
 
@@ -55,7 +57,7 @@ export function bandOfSlot(slot: number, bands: number): number {
 /**
  * The bands after a decision: split while the slower steps are long, join
  * only once every step fitted one display frame (a band twice as tall would
- * otherwise split again at once), and undo a split that did not pay.
+ * otherwise split again at once), and undo halves that did not pay.
  */
 export function nextBands(slowStepMilliseconds: number, longestStepMilliseconds: number, state: BandState): BandState {
   const { bands, most, slowBeforeSplit } = state;
@@ -63,7 +65,7 @@ export function nextBands(slowStepMilliseconds: number, longestStepMilliseconds:
     return { bands: bands / 2, most: bands / 2, slowBeforeSplit: null };
   }
   if (slowStepMilliseconds > BAND_SPLIT_MILLISECONDS && bands < most) {
-    return { bands: bands * 2, most, slowBeforeSplit: slowStepMilliseconds };
+    return { bands: bands * 2, most, slowBeforeSplit: bands === 1 ? slowStepMilliseconds : null };
   }
   if (longestStepMilliseconds <= BAND_JOIN_MILLISECONDS && bands > 1) return { bands: bands / 2, most, slowBeforeSplit: null };
   return slowBeforeSplit === null ? state : { bands, most, slowBeforeSplit: null };
