@@ -27,6 +27,8 @@ const NEAR_ALPHA: Readonly<Record<PrecipitationIntensity, number>> = { off: 0, l
 const FAR_ALPHA: Readonly<Record<PrecipitationIntensity, number>> = { off: 0, light: 0.3, moderate: 0.58, heavy: 0.9 };
 const NEAR_COLOUR = 'rgb(214 230 246)';
 const FAR_COLOUR = 'rgb(200 218 236)';
+/** Past the painted rows a cut streak goes on this far, so its round cap falls outside the clip. */
+const ROW_MARGIN = 3;
 /** A streak falls the layer's height in this many of its sheet's periods. */
 const FALL_PERIODS = 1.6;
 
@@ -95,16 +97,20 @@ export class RainPainter extends PrecipitationCanvas {
       const travel = height + streak.length * 2;
       const progress = picture.still ? streak.phase : (streak.phase + seconds / period) % 1;
       const y = progress * travel - streak.length;
-      const end = y + dy * streak.length;
-      // The round caps reach a half width past either end.
-      if (end + streak.width < rows.top || y - streak.width > rows.bottom) continue;
+      const fall = dy * streak.length;
+      // Only the part of the streak within the rows (and a margin the clip
+      // trims) is stroked: a stroke marks its whole bounds for repainting.
+      const from = Math.max(0, (rows.top - ROW_MARGIN - y) / fall);
+      const to = Math.min(1, (rows.bottom + ROW_MARGIN - y) / fall);
+      if (from >= to) continue;
       // Columns wrap across the width as the lean carries them sideways.
       const x = (((streak.xFraction * width + (y * dx) / dy) % width) + width) % width;
+      const run = dx * streak.length;
       context.globalAlpha = streak.alpha * sheetAlpha;
       context.lineWidth = streak.width * scale;
       context.beginPath();
-      context.moveTo(x * scale, y * scale);
-      context.lineTo((x + dx * streak.length) * scale, end * scale);
+      context.moveTo((x + run * from) * scale, (y + fall * from) * scale);
+      context.lineTo((x + run * to) * scale, (y + fall * to) * scale);
       context.stroke();
     }
   }
