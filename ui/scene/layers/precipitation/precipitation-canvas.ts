@@ -117,31 +117,25 @@ export abstract class PrecipitationCanvas {
   protected rescaled(): void {}
 
   private draw(seconds: number): void {
-    const context = this.context;
-    if (!context || this.canvas.width === 0) return;
-    context.clearRect(0, 0, this.canvas.width, this.canvas.height);
-    if (this.drawing) this.paint(context, seconds, ALL_ROWS);
-    context.globalAlpha = 1;
+    this.drawBand(seconds, 0, 1);
   }
 
   /** One horizontal band of `bands` at a time: only that band is repainted. */
   protected drawBand(seconds: number, band: number, bands: number): void {
-    if (bands <= 1) {
-      this.draw(seconds);
-      return;
-    }
     const context = this.context;
     if (!context || this.canvas.width === 0) return;
     const { width, height } = this.canvas;
     const top = Math.floor((height * band) / bands);
     const bottom = Math.floor((height * (band + 1)) / bands);
+    const banded = bands > 1;
     context.save();
-    context.beginPath();
-    context.rect(0, top, width, bottom - top);
-    context.clip();
+    if (banded) {
+      context.beginPath();
+      context.rect(0, top, width, bottom - top);
+      context.clip();
+    }
     context.clearRect(0, top, width, bottom - top);
-    if (this.drawing) this.paint(context, seconds, { top: top / this.scale, bottom: bottom / this.scale });
+    if (this.drawing) this.paint(context, seconds, banded ? { top: top / this.scale, bottom: bottom / this.scale } : ALL_ROWS);
     context.restore();
-    context.globalAlpha = 1;
   }
 }
