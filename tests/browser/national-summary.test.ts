@@ -56,4 +56,19 @@ describe('the national summary in chromium', () => {
     expect(await page.getAttribute('.national-summary-provider', 'title')).toBe('Veðurstofa Íslands svaraði ekki: IMO hourly observation request failed with HTTP 503.');
     expect(await page.isVisible('.national-summary-more-toggle')).toBe(false);
   });
+
+  it('shows a kept summary of today with its source grey, not green, when no source answers', async () => {
+    const page = await openCard();
+    expect(await page.textContent('.national-summary-provider')).toBe('🟢 Veðurstofa Íslands');
+    for (const resource of ['imo-observations-hour', 'imo-observations-10min', 'open-meteo-forecast'] as const) {
+      await fixture.setMode(resource, 'status', { status: 503 });
+    }
+    await page.reload();
+    await page.waitForSelector('#scene[data-national-summary-status="last-known"]', { timeout: 30_000 });
+    expect(await page.textContent('.national-summary-provider')).toBe('⚪ Veðurstofa Íslands');
+    expect(await page.textContent('#national-summary-panel')).toContain('Ekki í beinni');
+    await page.click('.language-selector__button[data-language="en"]');
+    expect(await page.textContent('.national-summary-provider')).toBe('⚪ Veðurstofa Íslands');
+  });
 });
+

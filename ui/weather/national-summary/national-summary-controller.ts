@@ -88,9 +88,9 @@ export class NationalSummaryController implements Controller {
     }
   }
 
-  private show(scene: HTMLElement, result: NationalSummaryResult): void {
+  private show(scene: HTMLElement, result: NationalSummaryResult, live = true): void {
     this.shown = result;
-    this.view.render(result);
+    this.view.render(result, live);
     window.dispatchEvent(new CustomEvent(NATIONAL_SUMMARY_UNIT_SOURCE_EVENT, { detail: result.summary }));
     scene.dataset.nationalSummaryStatus = 'ready';
     scene.dataset.nationalSummaryProvider = result.summary.providerId;
@@ -98,7 +98,7 @@ export class NationalSummaryController implements Controller {
   }
 
   private showLastKnown(scene: HTMLElement, known: LastKnown<NationalSummaryResult>): void {
-    this.show(scene, known.value);
+    this.show(scene, known.value, false);
     this.card.showLastKnown(known);
     scene.dataset.nationalSummaryStatus = 'last-known';
   }

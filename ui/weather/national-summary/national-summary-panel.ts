@@ -30,7 +30,8 @@ const DETAIL: readonly (MetricEntry & { pick: 'strongestGust' | 'precipitationNo
   { metric: 'largest-temperature-change', pick: 'largestTemperatureChange', symbol: '🌡️', labelKey: 'nationalSummary.metric.largestTemperatureChange', unit: 'temperature-change', decimals: 1 },
 ];
 
-type State = { kind: 'hidden' } | { kind: 'loading' } | { kind: 'ready'; result: NationalSummaryResult } | { kind: 'error'; message: string };
+/** `live` false: a kept summary shown while its sources do not answer. */
+type State = { kind: 'hidden' } | { kind: 'loading' } | { kind: 'ready'; result: NationalSummaryResult; live: boolean } | { kind: 'error'; message: string };
 
 export class NationalSummaryPanel {
   readonly element: HTMLElement;
@@ -88,8 +89,8 @@ export class NationalSummaryPanel {
     this.refresh();
   }
 
-  render(result: NationalSummaryResult): void {
-    this.state = { kind: 'ready', result };
+  render(result: NationalSummaryResult, live = true): void {
+    this.state = { kind: 'ready', result, live };
     this.refresh();
   }
 
@@ -123,9 +124,11 @@ export class NationalSummaryPanel {
       return;
     }
     const { summary, usedFallback, primaryError } = state.result;
+    const { live } = state;
     this.element.dataset.provider = summary.providerId;
     this.element.dataset.fallback = String(usedFallback);
-    let line = t(usedFallback ? 'nationalSummary.provider.openMeteoFallback' : 'nationalSummary.provider.imo');
+    // The source's colour says how it answers now: a kept summary's source is not answering.
+    let line = t(`nationalSummary.provider.${usedFallback ? 'openMeteoFallback' : 'imo'}${live ? '' : 'LastKnown'}`);
     if (summary.missingRegions?.length) line += ` · ${t('nationalSummary.provider.missingRegions', { regions: summary.missingRegions.join(', ') })}`;
     this.provider.textContent = line;
     this.provider.title = usedFallback && primaryError ? `${t('nationalSummary.provider.imoUnavailable')}: ${primaryError}` : t('nationalSummary.provider.imoDetail');
